@@ -80,3 +80,5 @@ void substitute(const char* name, const Node* value, Node* tree);
 // forfile writes numbers so that they read back exactly whatever the base.
 void printnode(std::FILE* out, const Node* node, bool forfile = false);
 void shownode(const Node* node);
+// A real as the printer writes it ("%g", with nan and inf spelt plainly).
+void printreal(std::FILE* out, double value, bool forfile = false);

@@ -1,0 +1,169 @@
+// Number literals: integers in any base, backslash fractions, reals with a
+// point and an exponent, and a unit expression right after the number.
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <numeric>
+
+#include "arith/arith.h"
+#include "expr/expr.h"
+#include "shell/shell.h"
+#include "units/units.h"
+
+int digitvalue(char c) {
+  c = upcase(c);
+  if (c >= '0' && c <= '9') return c - '0';
+  if (c >= 'A' && c <= 'Z') return c - 'A' + 10;
+  return 91;
+}
+
+namespace {
+
+// Digits of a fraction part, held exactly while they fit and flagged otherwise.
+struct Exact {
+  long long value = 0;
+  bool fits = true;
+  double approx = 0;
+};
+
+bool isdigitof(char c, int base) { return digitvalue(c) < base; }
+
+Exact readexact(const char*& s, int base) {
+  Exact x;
+  constexpr long long limit = 1LL << 52;
+  for (; isdigitof(*s, base); ++s) {
+    const int d = digitvalue(*s);
+    x.approx = x.approx * base + d;
+    if (x.fits && x.value <= (limit - d) / base) x.value = x.value * base + d;
+    else x.fits = false;
+  }
+  return x;
+}
+
+// A fraction literal reads exactly; when it is too large for the fraction
+// type it becomes the integer or real of its value.
+Node* makefraction(long long num, long long den) {
+  const long long g = std::gcd(num, den);
+  if (g > 1) {
+    num /= g;
+    den /= g;
+  }
+  if (den == 1 && num >= INT32_MIN && num <= INT32_MAX) return newinteger(static_cast<int32_t>(num));
+  if (num >= INT16_MIN && num <= INT16_MAX && den <= INT16_MAX) {
+    Node* n = newfraction(static_cast<int16_t>(num), static_cast<int16_t>(den));
+    reducefraction(n);
+    return n;
+  }
+  return newreal(static_cast<double>(num) / static_cast<double>(den));
+}
+
+}  // namespace
+
+Node* getnumber(const char*& cursor) {
+  const char* s = cursor;
+  int base = defaultbase;
+  enum { INTEGER, FRACTION, REAL } kind = INTEGER;
+  double magnitude = 0;
+  int sign = 1;
+
+  if (*s == '+') ++s;
+  else if (*s == '-') { sign = -1; ++s; }
+  skipwhite(s);
+
+  if (*s == '0') {
+    ++s;
+    switch (upcase(*s)) {
+      case 'B': base = 2; ++s; break;
+      case 'D': base = 10; ++s; break;
+      case 'X': base = 16; ++s; break;
+      default: break;
+    }
+  }
+
+  const char* wholestart = s;
+  for (; isdigitof(*s, base); ++s) magnitude = magnitude * base + digitvalue(*s);
+
+  Node* exactfraction = nullptr;
+  if (*s == '\\') {
+    kind = FRACTION;
+    const char* w = wholestart;
+    const Exact whole = readexact(w, base);
+    ++s;
+    const Exact first = readexact(s, base);
+    Exact num = first, den;
+    bool mixed = false;
+    if (*s == '\\') {
+      ++s;
+      den = readexact(s, base);
+      mixed = true;
+    } else {
+      num = whole;
+      den = first;
+    }
+    if ((den.fits && den.value == 0) || (!den.fits && den.approx == 0)) {
+      errorcode = E_COMPUTE;
+      return nullptr;
+    }
+    const bool exact = whole.fits && num.fits && den.fits &&
+                       (!mixed || whole.value <= ((1LL << 62) - num.value) / den.value);
+    if (mixed) {
+      magnitude = whole.approx + num.approx / den.approx;
+      if (exact) num.value += whole.value * den.value;
+    } else {
+      magnitude = num.approx / den.approx;
+    }
+    if (exact) exactfraction = makefraction(sign * num.value, den.value);
+    else exactfraction = newreal(sign * magnitude);
+  } else {
+    if (*s == '.') {
+      kind = REAL;
+      ++s;
+      double weight = 1.0 / base;
+      for (; isdigitof(*s, base); ++s) {
+        magnitude += digitvalue(*s) * weight;
+        weight /= base;
+      }
+    }
+    if (upcase(*s) == 'E') {
+      kind = REAL;
+      ++s;
+      int esign = 1;
+      if (*s == '+') ++s;
+      else if (*s == '-') { esign = -1; ++s; }
+      long exponent = 0;
+      for (; isdigitof(*s, base); ++s)
+        if (exponent < 100000) exponent = exponent * base + digitvalue(*s);
+      magnitude *= std::pow(static_cast<double>(base), static_cast<double>(esign * exponent));
+    }
+  }
+  magnitude *= sign;
+  skipwhite(s);
+
+  Dimnum scratch;
+  initdimnum(scratch);
+  scratch.value = magnitude;
+  const char* afternumber = s;
+  getunit(s, 1, scratch);
+
+  Node* result;
+  if (s != afternumber) {
+    freenode(exactfraction);
+    result = newdimnum();
+    copydimnum(dimval(result), scratch);
+  } else if (kind == FRACTION) {
+    result = exactfraction;
+  } else if (kind == INTEGER && magnitude >= INT32_MIN && magnitude <= INT32_MAX) {
+    result = newinteger(static_cast<int32_t>(magnitude));
+  } else {
+    result = newreal(magnitude);
+  }
+  cursor = s;
+
+  if (tracing) {
+    std::printf("Number parsed: ");
+    shownode(result);
+    std::printf("\n");
+  }
+  return result;
+}

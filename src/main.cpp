@@ -1,0 +1,78 @@
+// Start-up and the prompt loop.
+#include <cstdio>
+#include <cstring>
+#include <new>
+#include <string>
+
+#include "expr/expr.h"
+#include "platform/platform.h"
+#include "shell/shell.h"
+#include "symbols/symbols.h"
+
+namespace {
+
+bool sameword(const char* a, const char* b) {
+  for (; *a && *b; ++a, ++b)
+    if (upcase(*a) != upcase(*b)) return false;
+  return *a == *b;
+}
+
+void banner() {
+  std::printf("Ombrelix Version 2.4, a calculator for numbers with units of measure.\n");
+  std::printf("\nEnter HELP for a very brief summary of commands.\n");
+}
+
+// Joins the arguments into the line buffer, each followed by a blank; what
+// does not fit is dropped.
+void joinargs(int argc, char** argv, int first) {
+  std::string joined;
+  for (int i = first; i < argc; ++i) (joined += argv[i]) += ' ';
+  if (joined.size() >= LINESIZE) joined.resize(LINESIZE - 1);
+  std::memcpy(linebuf, joined.c_str(), joined.size() + 1);
+  squeeze(linebuf);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  std::set_new_handler([] { nomemory("new"); });
+  const std::string progdir = programdir(argc > 0 ? argv[0] : nullptr);
+  linebuf[0] = '\0';
+  initvars();
+
+  bool quiet = false;
+  int first = 1;
+  if (argc > 1) {
+    if (sameword(argv[1], "?") || sameword(argv[1], "/?") || sameword(argv[1], "-?")) {
+      std::printf("Usage: ombrelix [/Q] [expression]\n\n");
+      return 0;
+    }
+    if (sameword(argv[1], "/q")) {
+      quiet = true;
+      first = 2;
+    }
+  }
+  joinargs(argc, argv, first);
+  const bool runonce = linebuf[0] != '\0';
+  if (runonce) quiet = true;
+
+  if (!quiet) banner();
+  readfile((progdir + "ombrelix.omx").c_str());
+  markstartup();
+
+  if (runonce) {
+    doline(linebuf);
+    std::fflush(stdout);
+    return errorcode ? 1 : 0;
+  }
+  for (;;) {
+    std::printf(">");
+    std::fflush(stdout);
+    if (!getinputline(linebuf, LINESIZE)) {
+      // The end of input ends the program as QUIT does.
+      std::printf("\n");
+      return 0;
+    }
+    doline(linebuf);
+  }
+}

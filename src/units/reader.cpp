@@ -1,0 +1,150 @@
+// The unit-expression reader.
+//
+//   unit-expression := { word }
+//   word            := "PER" | dimension ["^" n] | {prefix} unit[S] ["^" n]
+//
+// PER flips the side each time; a dimension name may not follow a unit and
+// a unit may not follow a dimension name. The reader stops quietly at the
+// first word it cannot use.
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <algorithm>
+
+#include "expr/expr.h"
+#include "shell/shell.h"
+#include "units/units.h"
+
+namespace {
+
+struct PrefixDef {
+  const char* name;
+  double multiplier;
+};
+
+// Spelled-out prefixes come before the one-letter forms, since the first
+// entry that starts the word wins.
+const PrefixDef prefixtable[] = {
+    {"EXA", 1e18},    {"PETA", 1e15},  {"TERA", 1e12},  {"GIGA", 1e9},   {"MEGA", 1e6},
+    {"MYRIA", 1e4},   {"KILO", 1e3},   {"HECTO", 100},  {"DECA", 10},    {"DECI", 0.1},
+    {"CENTI", 0.01},  {"MILLI", 0.001}, {"MICRO", 1e-6}, {"NANO", 1e-9},  {"PICO", 1e-12},
+    {"FEMTO", 1e-15}, {"ATTO", 1e-18}, {"E", 1e18},     {"T", 1e12},     {"G", 1e9},
+    {"K", 1e3},       {"C", 0.01},     {"N", 1e-9},     {"F", 1e-15},    {"A", 1e-18},
+};
+
+bool endswith(const char* word, std::size_t n, const char* tail) {
+  const std::size_t t = std::strlen(tail);
+  return n >= t && std::strcmp(word + n - t, tail) == 0;
+}
+
+void addvector(Dimnum& d, const DimVector& v, int p) {
+  for (int i = 0; i < MAXDIMS; ++i) d.dims.e[i] = static_cast<int16_t>(d.dims.e[i] + p * v.e[i]);
+}
+
+}  // namespace
+
+void singular(char* word) {
+  const std::size_t n = std::strlen(word);
+  if (n >= 6 && endswith(word, n, "INCHES")) {
+    word[n - 2] = '\0';
+  } else if (n >= 4 && endswith(word, n, "IES") && !endswith(word, n, "CALORIES")) {
+    std::strcpy(word + n - 3, "Y");
+  } else if (n >= 2 && word[n - 1] == 'S' && word[n - 2] != 'S') {
+    word[n - 1] = '\0';
+  }
+}
+
+int getexponent(char* word) {
+  char* caret = std::strchr(word, '^');
+  if (!caret) return 1;
+  *caret = '\0';
+  int e = 1;
+  if (std::sscanf(caret + 1, "%d", &e) != 1) e = 1;
+  return e;
+}
+
+int16_t getunit(const char*& cursor, int sign, Dimnum& d) {
+  int16_t result = -1;
+  int side = 1;
+  const char* pending = cursor;
+  for (;;) {
+    cursor = pending;
+    skipwhite(cursor);
+    if (!*cursor) return result;
+
+    char word[WORDSIZE];
+    getword(pending, word);
+    if (*pending == '^') {
+      ++pending;
+      char power[WORDSIZE];
+      getword(pending, power);
+      // Cut like any other word that is too long.
+      const std::string joined = std::string(word) + '^' + power;
+      const std::size_t n = std::min(joined.size(), sizeof word - 1);
+      joined.copy(word, n);
+      word[n] = '\0';
+    }
+    upcaseall(word);
+
+    if (std::strncmp(word, "PER", 3) == 0) {
+      side = -side;
+      continue;
+    }
+    const int exponent = getexponent(word);
+    if (exponent == 0) {
+      std::printf("Err: Zero exponent.\n");
+      return -1;
+    }
+    double multiplier = 1.0;
+    const char* rest = word;
+    for (;;) {
+      if (const DimensionDef* dim = finddim(rest)) {
+        if (result == 0) {
+          std::printf("Err: Unit expected. [d]\n");
+          return -1;
+        }
+        result = 1;
+        addvector(d, dim->dims, side * exponent * sign);
+        break;
+      }
+      char single[WORDSIZE];
+      std::snprintf(single, sizeof single, "%s", rest);
+      singular(single);
+      const UnitDef* unit = nullptr;
+      for (const UnitDef& u : unitlist) {
+        if (u.name == rest || u.name == single) {
+          unit = &u;
+          break;
+        }
+      }
+      if (unit) {
+        if (result == 1) {
+          std::printf("Err: Dimension expected. [u]\n");
+          return -1;
+        }
+        result = 0;
+        const int p = side * exponent * sign;
+        d.value /= std::pow(unit->factor / multiplier, p);
+        addvector(d, unit->dims, p);
+        break;
+      }
+      const PrefixDef* prefix = nullptr;
+      for (const PrefixDef& pd : prefixtable) {
+        if (std::strncmp(rest, pd.name, std::strlen(pd.name)) == 0) {
+          prefix = &pd;
+          break;
+        }
+      }
+      if (!prefix) return result;
+      if (result == 1) {
+        std::printf("Err: Dimension expected. [p]\n");
+        return -1;
+      }
+      result = 0;
+      rest += std::strlen(prefix->name);
+      multiplier *= prefix->multiplier;
+    }
+  }
+}

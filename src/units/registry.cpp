@@ -1,0 +1,120 @@
+// The registries of dimensions and units, and the DIMENSION and UNIT
+// commands that fill them.
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <iterator>
+
+#include "expr/expr.h"
+#include "shell/shell.h"
+#include "units/units.h"
+
+std::list<DimensionDef> dimlist;
+DimensionDef* fundtail = nullptr;
+DimensionDef* dimtail = nullptr;
+int16_t dimcount = 0;
+std::list<UnitDef> unitlist;
+UnitDef* unittail = nullptr;
+
+void initdimnum(Dimnum& d) {
+  d.value = 1.0;
+  d.dims = DimVector{};
+}
+
+bool hasdimension(const Dimnum& d) {
+  for (const int16_t e : d.dims.e)
+    if (e) return true;
+  return false;
+}
+
+bool samevector(const DimVector& a, const DimVector& b) {
+  return std::memcmp(a.e, b.e, sizeof a.e) == 0;
+}
+
+bool samedims(const Dimnum& a, const Dimnum& b) { return samevector(a.dims, b.dims); }
+
+void copydimnum(Dimnum& dest, const Dimnum& src) { dest = src; }
+
+const DimensionDef* nthdim(int n) {
+  if (n < 0) return nullptr;
+  for (const DimensionDef& d : dimlist)
+    if (n-- == 0) return &d;
+  return nullptr;
+}
+
+const DimensionDef* finddim(const char* name) {
+  for (const DimensionDef& d : dimlist)
+    if (d.name == name) return &d;
+  return nullptr;
+}
+
+void dodimension(char* args) {
+  upcaseall(args);
+  const char* s = args;
+  char name[WORDSIZE];
+  getword(s, name);
+  if (!*name) {
+    if (verbose) std::printf("Missing dimension name.\n");
+    return;
+  }
+  if (finddim(name)) {
+    if (verbose) std::printf("Duplicate dimension name.\n");
+    return;
+  }
+  skipwhite(s);
+  if (*s) {
+    Dimnum work;
+    initdimnum(work);
+    getunit(s, 1, work);
+    dimlist.push_back(DimensionDef{name, work.dims});
+    dimtail = &dimlist.back();
+  } else {
+    if (dimcount == MAXDIMS) {
+      std::printf("There are too many fundamental dimensions. Dimension not defined.\n");
+      return;
+    }
+    DimensionDef def{name, DimVector{}};
+    def.dims.e[dimcount] = 1;
+    const auto at = dimlist.insert(std::next(dimlist.begin(), dimcount), def);
+    ++dimcount;
+    fundtail = &*at;
+  }
+  if (verbose) std::printf("Dimension defined.\n");
+}
+
+void dounit(char* args) {
+  upcaseall(args);
+  const char* s = args;
+  char name[WORDSIZE];
+  getword(s, name);
+  for (const UnitDef& u : unitlist) {
+    if (u.name == name) {
+      if (verbose) std::printf("Duplicate unit.\n");
+      return;
+    }
+  }
+  skipwhite(s);
+  if (!*s) {
+    if (verbose) std::printf("Missing conversion factor.\n");
+    return;
+  }
+  Dimnum work;
+  initdimnum(work);
+  std::sscanf(s, "%lf", &work.value);
+  while (*s && !iswhite(static_cast<unsigned char>(*s))) ++s;
+  if (*s) ++s;
+  if (!*s) {
+    if (verbose) std::printf("Missing dimension specifier.\n");
+    return;
+  }
+  getunit(s, 1, work);
+  // A zero (or non-finite) amount would make the stored factor meaningless.
+  const double factor = 1 / work.value;
+  if (work.value == 0 || !std::isfinite(work.value) || !std::isfinite(factor)) {
+    if (verbose) std::printf("Invalid conversion factor.  Unit not defined.\n");
+    return;
+  }
+  unitlist.push_back(UnitDef{name, factor, work.dims});
+  unittail = &unitlist.back();
+  if (verbose) std::printf("Unit defined.\n");
+}
