@@ -1,0 +1,114 @@
+// The printer: numbers in every base and fraction style, reals, trees and
+// calls, on the console and in the exact form written to files.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+
+#include "expr/expr.h"
+#include "shell/shell.h"
+#include "support.h"
+#include "units/units.h"
+
+namespace {
+
+class Printer : public ::testing::Test {
+ protected:
+  void TearDown() override {
+    defaultbase = 10;
+    fractionmode = 0;
+  }
+  static std::string text(Node* n, bool forfile = false) {
+    Capture out;
+    printnode(out.stream(), n, forfile);
+    freenode(n);
+    return out.text();
+  }
+};
+
+TEST_F(Printer, IntegersInEveryBase) {
+  const struct {
+    int base;
+    int32_t value;
+    const char* console;
+    const char* file;
+  } cases[] = {
+      {10, 255, "255", "255"},
+      {16, 255, "0xFF", "0xFF"},
+      {2, 255, "0b11111111", "0b11111111"},
+      {8, 255, "(base 8) 377", "0D255"},
+      {16, 0, "0x0", "0x0"},
+      {16, -255, "0x-FF", "-0xFF"},
+      {2, -5, "0b-101", "-0b101"},
+      {36, 35, "(base 36) Z", "0D35"},
+      {16, INT32_MIN, "0x-80000000", "-0x80000000"},
+      {10, INT32_MIN, "-2147483648", "-2147483648"},
+      {8, -8, "(base 8) -10", "-0D8"},
+  };
+  for (const auto& c : cases) {
+    defaultbase = static_cast<int16_t>(c.base);
+    EXPECT_EQ(text(newinteger(c.value)), c.console) << c.base << ' ' << c.value;
+    EXPECT_EQ(text(newinteger(c.value), true), c.file) << c.base << ' ' << c.value;
+  }
+}
+
+TEST_F(Printer, FractionsImproperAndMixed) {
+  EXPECT_EQ(text(newfraction(-7, 2)), "-7\\2");
+  fractionmode = 1;
+  EXPECT_EQ(text(newfraction(7, 2)), "3\\1\\2");
+  EXPECT_EQ(text(newfraction(1, 2)), "0\\1\\2");
+  EXPECT_EQ(text(newfraction(-7, 2)), "-3\\-1\\2");
+  EXPECT_EQ(text(newfraction(-1, 2)), "0\\-1\\2");
+  // Files always hold the improper form, which reads back.
+  EXPECT_EQ(text(newfraction(-7, 2), true), "-7\\2");
+  defaultbase = 16;
+  fractionmode = 0;
+  EXPECT_EQ(text(newfraction(1, 10)), "1\\10");
+  EXPECT_EQ(text(newfraction(-1, 10), true), "-0D1\\10");
+}
+
+TEST_F(Printer, Reals) {
+  const struct {
+    double v;
+    const char* out;
+  } cases[] = {
+      {2.0, "2"},       {1.0 / 3, "0.333333"}, {1e10, "1e+10"}, {0.00001, "1e-05"},
+      {123456, "123456"}, {1234567, "1.23457e+06"}, {-0.5, "-0.5"},
+      {std::numeric_limits<double>::quiet_NaN(), "nan"},
+      {-std::numeric_limits<double>::quiet_NaN(), "nan"},
+      {std::numeric_limits<double>::infinity(), "inf"},
+      {-std::numeric_limits<double>::infinity(), "-inf"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(text(newreal(c.v)), c.out) << c.v;
+  EXPECT_EQ(text(newreal(1.0 / 3), true), "0.333333333333333");
+  defaultbase = 16;
+  EXPECT_EQ(text(newreal(0.5)), "0.5");
+  EXPECT_EQ(text(newreal(0.5), true), "0D0.5");
+  EXPECT_EQ(text(newreal(-0.5), true), "-0D0.5");
+}
+
+TEST_F(Printer, TreesAreFullyParenthesised) {
+  Node* sum = newbinary(NT_ADD, newname("X"), newinteger(1));
+  EXPECT_EQ(text(newbinary(NT_MUL, sum, newname("Y"))), "((X + 1) * Y)");
+  EXPECT_EQ(text(newunary(NT_NEG, newname("X"))), "(- X)");
+  EXPECT_EQ(text(newunary(NT_NOT, newname("X"))), "(NOT X)");
+  EXPECT_EQ(text(newunary(NT_FACT, newname("N"))), "(N !)");
+  EXPECT_EQ(text(newbinary(NT_ANDAND, newname("A"), newname("B"))), "(A && B)");
+  Node* call = newcompound(NT_CALL);
+  linknode(call, newname("SIN"));
+  linknode(call, newbinary(NT_DIV, newname("X"), newinteger(2)));
+  EXPECT_EQ(text(call), "SIN((X / 2))");
+}
+
+TEST_F(Printer, NullNodes) {
+  EXPECT_EQ(text(nullptr), "<NULL> ");
+}
+
+TEST_F(Printer, DimensionlessNumberShowsItsValueAndABlank) {
+  Node* d = newdimnum();
+  dimval(d).value = 5;
+  if (unitlist.empty()) EXPECT_EQ(text(d), "5 ");
+  else freenode(d);
+}
+
+}  // namespace
