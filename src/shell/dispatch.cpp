@@ -68,17 +68,17 @@ void squeeze(char* text) {
 }
 
 bool getinputline(char* buf, std::size_t size) {
-  if (!std::fgets(buf, static_cast<int>(size), stdin)) {
+  // Character by character, so that a NUL byte cannot hide the line end;
+  // the rest of an over-long line is dropped, not read as a further line.
+  std::size_t n = 0;
+  int c = std::getchar();
+  if (c == EOF) {
     buf[0] = '\0';
     return false;
   }
-  const std::size_t n = std::strlen(buf);
-  if (n && buf[n - 1] == '\n') {
-    buf[n - 1] = '\0';
-  } else if (n + 1 == size) {
-    // The rest of an over-long line is dropped, not read as a further line.
-    for (int c = std::getchar(); c != EOF && c != '\n'; c = std::getchar()) {}
-  }
+  for (; c != EOF && c != '\n'; c = std::getchar())
+    if (n + 1 < size) buf[n++] = static_cast<char>(c);
+  buf[n] = '\0';
   return true;
 }
 
