@@ -28,7 +28,9 @@ TEST(Reducefraction, LowestTermsAndIntegers) {
     Node* n = newfraction(c.num, c.den);
     reducefraction(n);
     EXPECT_EQ(text(n), c.out) << c.num << "\\" << c.den;
-    if (n->type == NT_FRACTION) EXPECT_GT(fracval(n).den, 1);
+    if (n->type == NT_FRACTION) {
+      EXPECT_GT(fracval(n).den, 1);
+    }
     freenode(n);
   }
 }
