@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <numeric>
+#include <string>
 
 #include "arith/arith.h"
 #include "expr/expr.h"
@@ -56,6 +57,17 @@ Node* makefraction(long long num, long long den) {
     return n;
   }
   return newreal(static_cast<double>(num) / static_cast<double>(den));
+}
+
+// Summing digit weights rounds at every step; a decimal literal is instead
+// converted in one go, so that it reads as the nearest real (and the largest
+// real does not overflow).
+double decimal(const char* whole, const char* wholeend, const char* frac, const char* fracend, long exponent) {
+  std::string text(whole, wholeend);
+  text += '.';
+  text.append(frac, fracend);
+  text += 'e' + std::to_string(exponent);
+  return std::strtod(text.c_str(), nullptr);
 }
 
 }  // namespace
@@ -116,15 +128,19 @@ Node* getnumber(const char*& cursor) {
     if (exact) exactfraction = makefraction(sign * num.value, den.value);
     else exactfraction = newreal(sign * magnitude);
   } else {
+    const char* wholeend = s;
+    const char* fracstart = s;
     if (*s == '.') {
       kind = REAL;
-      ++s;
+      fracstart = ++s;
       double weight = 1.0 / base;
       for (; isdigitof(*s, base); ++s) {
         magnitude += digitvalue(*s) * weight;
         weight /= base;
       }
     }
+    const char* fracend = s;
+    long power = 0;
     if (upcase(*s) == 'E') {
       kind = REAL;
       ++s;
@@ -134,8 +150,10 @@ Node* getnumber(const char*& cursor) {
       long exponent = 0;
       for (; isdigitof(*s, base); ++s)
         if (exponent < 100000) exponent = exponent * base + digitvalue(*s);
-      magnitude *= std::pow(static_cast<double>(base), static_cast<double>(esign * exponent));
+      power = esign * exponent;
+      magnitude *= std::pow(static_cast<double>(base), static_cast<double>(power));
     }
+    if (base == 10) magnitude = decimal(wholestart, wholeend, fracstart, fracend, power);
   }
   magnitude *= sign;
   skipwhite(s);
