@@ -14,11 +14,17 @@ namespace {
 // otherwise recurse until the stack gives out.
 constexpr int MAXDEPTH = 2000;
 int depth = 0;
+// Set once the limit is met and kept until the outermost evaluation returns:
+// an argument that failed does not stop its call, so without it F(F(X))
+// would climb back to the limit from every level and never finish.
+bool runaway = false;
 const char* const toodeep = "Error: expression nested too deeply.\n";
 
 struct DepthGuard {
   DepthGuard() { ++depth; }
-  ~DepthGuard() { --depth; }
+  ~DepthGuard() {
+    if (--depth == 0) runaway = false;
+  }
   DepthGuard(const DepthGuard&) = delete;
   DepthGuard& operator=(const DepthGuard&) = delete;
 };
@@ -51,7 +57,8 @@ Node* calluser(const FuncDef& f, const Node* call) {
 
 Node* evaluate(const Node* node) {
   if (!node) return nullptr;
-  if (depth >= MAXDEPTH) {
+  if (runaway || depth >= MAXDEPTH) {
+    runaway = true;
     errorcode = E_USAGE;
     errortext = toodeep;
     return nullptr;

@@ -1,0 +1,242 @@
+# The evaluator: variables and their busy flags, user functions called by
+# substitution, symbolic results, lookups in order, runaway recursion, and
+# the trace lines.
+
+=== unknown names stay symbolic; a self-reference never loops
+args: /Q
+stdin:
+X + 2*3
+LET X = X + 1
+X
+X * 2
+LET A = B
+LET B = A
+A
+B
+stdout:
+>(X + 6)
+>Assigned.
+>(X + 1)
+>((X + 1) * 2)
+>Assigned.
+>Assigned.
+>A
+>B
+>
+
+=== a variable set with = follows later changes; one set with := does not
+args: /Q
+stdin:
+LET B := 2
+LET A = B * 10
+LET C := B * 10
+DELETE B
+LET B := 3
+A
+C
+stdout:
+>Assigned.
+>Assigned.
+>Assigned.
+>Variable Deleted.
+>Assigned.
+>30
+>20
+>
+
+=== user functions: extra arguments are dropped, missing ones stay names
+args: /Q
+stdin:
+DEFINE F(X) = X * Y
+LET Y := 3
+F(2)
+F(2, 5)
+F(2, 1/0)
+F(2, FOO(1))
+DEFINE G(P, Q) = P + Q
+G(1)
+G(1, 2, 3)
+stdout:
+>Defined.
+>Assigned.
+>6
+>6
+>Computational error.
+--> )
+>Unknown function.
+>Defined.
+>(1 + Q)
+>3
+>
+
+=== substitutions follow one another in the same working copy
+args: /Q
+stdin:
+DEFINE G(X, Y) = X + Y
+G(Y, 2)
+G(Z, Q)
+DEFINE K(A) = A * A
+K(X + 1)
+stdout:
+>Defined.
+>4
+>(Z + Q)
+>Defined.
+>((X + 1) * (X + 1))
+>
+
+=== a user function hides a built-in one; unknown functions are errors
+args: /Q
+stdin:
+SIN(0)
+DEFINE SIN(X) = X + 100
+SIN(1)
+FOO(1)
+FOO(1) + X
+X + FOO(1)
+stdout:
+>0
+>Defined.
+>101
+>Unknown function.
+>Unknown function.
+>Unknown function.
+>
+
+=== an error in an operand wins over a symbolic one
+args: /Q
+stdin:
+LET Z := 0
+X + 1/Z
+1/Z + X
+PREVIOUS
+stdout:
+>Assigned.
+>Computational error.
+>Computational error.
+><NULL>\s
+>
+
+=== PREVIOUS holds the last result and is unchanged by failing lines
+args: /Q
+stdin:
+PREVIOUS + 1
+6 * 7
+PREVIOUS + 1
+2 3
+1\0
+PREVIOUS
+stdout:
+><NULL>\s
+>42
+>43
+>Syntax error.
+--> 3
+>Computational error.
+--> 1\0
+>43
+>
+
+=== runaway recursion ends the line with an error, and the next line works
+args: /Q
+stdin:
+DEFINE R(X) = R(X) + 1
+R(1)
+1+1
+DEFINE F(X) = F(F(X))
+F(1)
+2+2
+DEFINE G(X, Y) = G(G(X, Y), G(Y, X))
+G(1, 2)
+SIN(R(1))
+LET V = R(V)
+V
+3+3
+stdout:
+>Defined.
+>Error: expression nested too deeply.
+>2
+>Defined.
+>Error: expression nested too deeply.
+>4
+>Defined.
+>Error: expression nested too deeply.
+>Error: expression nested too deeply.
+>Assigned.
+>Error: expression nested too deeply.
+>6
+>
+
+=== the trace of an expression with an unknown name
+args: /Q
+stdin:
+TRACE ON
+1 + X
+stdout:
+>Tracing is on.
+>Parsing: '1 + X'
+Number parsed: 1
+Evaluating: (1 + X)
+Evaluating: X
+Evaluating variable 'X'.
+Result: (1 + X)
+(1 + X)
+>
+
+=== the trace of a user-function call, arguments numbered from 1
+args: /Q
+stdin:
+DEFINE F(X) = X * Y
+TRACE ON
+F(2, 1+1)
+stdout:
+>Defined.
+>Tracing is on.
+>Parsing: 'F(2, 1+1)'
+Parsing function: 'F'
+Parsing: '2, 1+1)'
+Number parsed: 2
+Parameter parsed: 2
+Parsing: ' 1+1)'
+Number parsed: 1
+Number parsed: 1
+Evaluating: (1 + 1)
+Result: 2
+Parameter parsed: 2
+Evaluating: F(2,2)
+Evaluating function 'F'.
+Parameter 1 evaluated to: 2
+Parameter 2 evaluated to: 2
+Evaluating: (2 * Y)
+Evaluating: Y
+Evaluating variable 'Y'.
+Result: (2 * Y)
+(2 * Y)
+>
+
+=== the trace shows a fraction result before it is reduced
+args: /Q
+stdin:
+TRACE ON
+1\2 + 3\2
+LET H := 1\2
+H * 2
+stdout:
+>Tracing is on.
+>Parsing: '1\2 + 3\2'
+Number parsed: 1\2
+Number parsed: 3\2
+Evaluating: (1\2 + 3\2)
+Result: 8\4
+2
+>Parsing: '1\2'
+Number parsed: 1\2
+Assigned.
+>Parsing: 'H * 2'
+Number parsed: 2
+Evaluating: (H * 2)
+Evaluating: H
+Evaluating variable 'H'.
+Result: 2\2
+1
+>
