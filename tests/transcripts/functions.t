@@ -1,0 +1,369 @@
+# Built-in functions: the elementary ones with their dimension rules and
+# range reports, FACT, INTEGRATE with its sticky partition count and
+# messages, and DERIVATIVE.
+
+=== elementary functions of plain numbers
+args: /Q
+stdin:
+SQRT(16)
+SQRT(1\4)
+LOG(1000)
+LN(1)
+EXP(1)
+SIN(0)
+COS(0)
+TAN(0)
+ARCTAN(1E300)
+SIN(1, 2)
+SQRT(16) MOD 2
+SQRT(-0.0)
+stdout:
+>4
+>0.5
+>3
+>0
+>2.71828
+>0
+>1
+>0
+>1.5708\s
+>0.841471
+>Type mismatch.
+>-0
+>
+
+=== a non-number argument leaves the call as written
+args: /Q
+stdin:
+SIN(X)
+COS(X / 2)
+SQRT(FOO(1))
+SIN(1/0)
+stdout:
+>SIN(X)
+>COS((X / 2))
+>Unknown function.
+>Computational error.
+--> )
+>
+
+=== range reports go to the error stream with their substitute values
+args: /Q
+stdin:
+SQRT(-4)
+LN(0)
+LN(-1)
+LOG(0)
+LOG(-1)
+EXP(1000)
+EXP(-1000)
+ARCSIN(2)
+ARCCOS(-2)
+SIN(1E16)
+stdout:
+>nan
+>-1.79769e+308
+>nan
+>-1.79769e+308
+>nan
+>1.79769e+308
+>0
+>nan\s
+>nan\s
+>nan
+>
+stderr:
+sqrt: DOMAIN error
+log: SING error
+log: DOMAIN error
+log10: SING error
+log10: DOMAIN error
+exp: OVERFLOW error
+asin: DOMAIN error
+acos: DOMAIN error
+
+=== dimensioned arguments: SQRT halves, trigonometry takes angles, others lose the dimension
+args: /Q
+startup: fixtures/expr-units.omx
+stdin:
+SQRT(4 METER^2) =
+SQRT(8 METER^3) =
+SIN(0.5 RADIAN)
+SIN(0.5 METER)
+COS(0 RADIAN)
+EXP(2 METER)
+EXP(3 METER / 1 METER)
+LN(1 SECOND)
+ARCSIN(1) =
+ARCCOS(-1) =
+ARCTAN(1 METER) =
+SQRT(-4 METER^2) =
+stdout:
+>2 METER
+>Performing SQRT on dimensioned number: Dimension invalid.
+2.82843 METER
+>0.479426
+>Performing SIN on dimensioned number: Dimension lost.
+0.479426
+>1
+>Performing EXP on dimensioned number: Dimension lost.
+7.38906
+>Performing EXP on dimensioned number: Dimension lost.
+20.0855
+>Performing LN on dimensioned number: Dimension lost.
+0
+>1.5708 RADIAN
+>3.14159 RADIAN
+>Performing ARCTAN on dimensioned number: Dimension lost.
+0.785398 RADIAN
+>nan METER
+>
+stderr:
+sqrt: DOMAIN error
+
+=== without an ANGLE dimension, trigonometry takes any dimension silently
+args: /Q
+startup: fixtures/expr-noangle.omx
+stdin:
+SIN(0.5 METER)
+ARCSIN(1)
+stdout:
+>0.479426
+>1.5708\s
+>
+
+=== FACT takes its argument as written: only an integer constant counts
+args: /Q
+stdin:
+FACT(5)
+FACT(0)
+FACT(1)
+FACT(-3)
+FACT(12)
+FACT(13)
+FACT(2.5)
+FACT(2+3)
+FACT()
+LET N = 5
+FACT(N)
+N!
+stdout:
+>120
+>1
+>1
+>1
+>479001600
+>Computational error.
+>Type mismatch.
+>120
+>1
+>Assigned.
+>Type mismatch.
+>120
+>
+
+=== INTEGRATE by the trapezoid rule; a fourth argument sets the count for later calls
+args: /Q
+stdin:
+DEFINE SQ(X) = X^2
+INTEGRATE(SQ, 0, 1, 4)
+INTEGRATE(SQ, 0, 1)
+INTEGRATE(SQ, 1, 0, 4)
+INTEGRATE(SQ, 1\2, 1, 2)
+INTEGRATE(SIN, 0, 1, 2)
+stdout:
+>Defined.
+>Integrating...
+ Delta = 0.25
+0.34375
+>Integrating...
+ Delta = 0.25
+0.34375
+>Integrating...
+ Delta = -0.25
+-0.34375
+>Integrating...
+ Delta = 0.25
+0.296875
+>Integrating...
+ Delta = 0.5
+0.450081
+>
+
+=== INTEGRATE starts with 20 partitions and is patient above 30
+args: /Q
+stdin:
+DEFINE SQ(X) = X^2
+INTEGRATE(SQ, 0, 2)
+INTEGRATE(SQ, 0, 1, 30)
+INTEGRATE(SQ, 0, 1, 31)
+INTEGRATE(SQ, 0, 1, 32768)
+stdout:
+>Defined.
+>Integrating...
+ Delta = 0.1
+2.67
+>Integrating...
+ Delta = 0.0333333
+0.333519
+>Integrating...
+ Delta = 0.0322581
+ (Please be patient while I think...)
+0.333507
+>Integrating...
+ Delta = 3.05176e-05
+ (Please be patient while I think...)
+0.333333
+>
+
+=== INTEGRATE refuses bad partition counts and empty intervals, keeping the count
+args: /Q
+stdin:
+DEFINE SQ(X) = X^2
+INTEGRATE(SQ, 0, 1, 4)
+INTEGRATE(SQ, 0, 1, 0)
+INTEGRATE(SQ, 0, 1, 32769)
+INTEGRATE(SQ, 0, 1, 2.5)
+INTEGRATE(SQ, 0, 1, N)
+INTEGRATE(SQ, 2, 2)
+INTEGRATE(SQ, 0, 1)
+stdout:
+>Defined.
+>Integrating...
+ Delta = 0.25
+0.34375
+>Partitions must be an integer from 1 to 32768.
+<NULL>\s
+>Partitions must be an integer from 1 to 32768.
+<NULL>\s
+>Partitions must be an integer from 1 to 32768.
+<NULL>\s
+>Partitions must be an integer from 1 to 32768.
+<NULL>\s
+>Integrating...
+ Delta = 0
+Cannot integrate on a non-existent interval!
+<NULL>\s
+>Integrating...
+ Delta = 0.25
+0.34375
+>
+
+=== INTEGRATE needs three arguments, a function name and numeric limits and values
+args: /Q
+stdin:
+DEFINE SQ(X) = X^2
+DEFINE SYM(X) = X + Y
+INTEGRATE(SQ, 0)
+INTEGRATE(X^2, 0, 1)
+INTEGRATE(SQ, A, 1)
+INTEGRATE(SQ, 0, 1\0)
+INTEGRATE(UNDEF, 0, 1)
+INTEGRATE(SYM, 0, 1)
+stdout:
+>Defined.
+>Defined.
+><NULL>\s
+>Type mismatch.
+>Type mismatch.
+>Computational error.
+--> 1\0)
+>Integrating...
+ Delta = 0.05
+Unknown function.
+>Integrating...
+ Delta = 0.05
+Type mismatch.
+>
+
+=== DERIVATIVE builds the derivative tree and evaluates it
+args: /Q
+stdin:
+DERIVATIVE(5)
+DERIVATIVE(X)
+DERIVATIVE(SIN(X))
+DERIVATIVE(X*Y)
+DERIVATIVE(X/Y)
+DERIVATIVE(X^2)
+DERIVATIVE(X+Y)
+DERIVATIVE(X-Y)
+DERIVATIVE(2+3)
+DERIVATIVE(-X)
+DERIVATIVE(X + NOT Y)
+DERIVATIVE(X AND Y)
+LET X := 3
+DERIVATIVE(X^2)
+stdout:
+>0
+>1
+>1
+>((1 * Y) + (X * 1))
+>(((1 * Y) - (X * 1)) / (Y ^ 2))
+>((2 * (X ^ 1)) * 1)
+>2
+>0
+>0
+>Type mismatch.
+>Type mismatch.
+>Type mismatch.
+>Assigned.
+>6
+>
+
+=== DERIVATIVE of a sum differentiates the right operand first
+args: /Q
+stdin:
+TRACE ON
+DERIVATIVE(A*B + C*D)
+stdout:
+>Tracing is on.
+>Parsing: 'DERIVATIVE(A*B + C*D)'
+Parsing function: 'DERIVATIVE'
+Parsing: 'A*B + C*D)'
+Parameter parsed: ((A * B) + (C * D))
+Evaluating: DERIVATIVE(((A * B) + (C * D)))
+Evaluating function 'DERIVATIVE'.
+Evaluating: ((1 * D) + (C * 1))
+Evaluating: (1 * D)
+Evaluating: D
+Evaluating variable 'D'.
+Result: (1 * D)
+Evaluating: (C * 1)
+Evaluating: C
+Evaluating variable 'C'.
+Result: (C * 1)
+Result: ((1 * D) + (C * 1))
+Evaluating: ((1 * B) + (A * 1))
+Evaluating: (1 * B)
+Evaluating: B
+Evaluating variable 'B'.
+Result: (1 * B)
+Evaluating: (A * 1)
+Evaluating: A
+Evaluating variable 'A'.
+Result: (A * 1)
+Result: ((1 * B) + (A * 1))
+Evaluating: (((1 * B) + (A * 1)) + ((1 * D) + (C * 1)))
+Evaluating: ((1 * B) + (A * 1))
+Evaluating: (1 * B)
+Evaluating: B
+Evaluating variable 'B'.
+Result: (1 * B)
+Evaluating: (A * 1)
+Evaluating: A
+Evaluating variable 'A'.
+Result: (A * 1)
+Result: ((1 * B) + (A * 1))
+Evaluating: ((1 * D) + (C * 1))
+Evaluating: (1 * D)
+Evaluating: D
+Evaluating variable 'D'.
+Result: (1 * D)
+Evaluating: (C * 1)
+Evaluating: C
+Evaluating variable 'C'.
+Result: (C * 1)
+Result: ((1 * D) + (C * 1))
+Result: (((1 * B) + (A * 1)) + ((1 * D) + (C * 1)))
+(((1 * B) + (A * 1)) + ((1 * D) + (C * 1)))
+>
