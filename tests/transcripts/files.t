@@ -1,0 +1,509 @@
+# Definitions files: LOAD and SAVE with their messages, the saved format,
+# what the start-up mark leaves out, read-back in every base and fraction
+# style, comments and pieces of long lines, nesting, and errors in files.
+
+=== SAVE right after start-up writes only an empty line
+args: /Q
+startup: fixtures/shell-defs.omx
+stdin:
+SAVE F
+stdout:
+>Saving 'F'...
+Done.
+>
+after: F
+\x0a\c
+
+=== SAVE ALL writes the start-up definitions in the saved format
+args: /Q
+startup: fixtures/shell-defs.omx
+stdin:
+SAVE ALL F
+stdout:
+>Saving 'F'...
+Done.
+>
+after: F
+
+DIMENSION LENGTH
+DIMENSION TIME
+DIMENSION VELOCITY LENGTH PER TIME
+UNIT METER 1 LENGTH
+UNIT FOOT 0.3048 LENGTH
+LET X = 5
+DEFINE SQ(A) = (A ^ 2)
+
+=== SAVE writes what came after start-up; changes in place keep their place before the mark
+args: /Q
+startup: fixtures/shell-defs.omx
+stdin:
+LET X = 6
+y
+DEFINE SQ(A) = A*A
+DIMENSION MASS
+DIMENSION ACCEL LENGTH PER TIME^2
+UNIT GRAM 0.001 MASS
+UNIT MILE 1609.344 METER
+LET Y := 1/7
+DEFINE CUBE(A) = A^3
+SAVE F
+SAVE ALL G
+stdout:
+>Replace X = 5 ?
+Assigned.
+>Redefined.
+>Dimension defined.
+>Dimension defined.
+>Unit defined.
+>Unit defined.
+>Assigned.
+>Defined.
+>Saving 'F'...
+Done.
+>Saving 'G'...
+Done.
+>
+after: F
+
+DIMENSION MASS
+DIMENSION ACCEL LENGTH PER TIME^2
+UNIT GRAM 0.001 MASS
+UNIT MILE 1609.344 LENGTH
+LET Y = 0.142857142857143
+DEFINE CUBE(A) = (A ^ 3)
+after: G
+
+DIMENSION LENGTH
+DIMENSION TIME
+DIMENSION MASS
+DIMENSION VELOCITY LENGTH PER TIME
+DIMENSION ACCEL LENGTH PER TIME^2
+UNIT METER 1 LENGTH
+UNIT FOOT 0.3048 LENGTH
+UNIT GRAM 0.001 MASS
+UNIT MILE 1609.344 LENGTH
+LET X = 6
+LET Y = 0.142857142857143
+DEFINE SQ(A) = (A * A)
+DEFINE CUBE(A) = (A ^ 3)
+
+=== deleting the variable and the function at the start-up mark moves the mark back
+args: /Q
+startup: fixtures/shell-defs.omx
+stdin:
+DELETE X
+DELETE SQ(
+LET Z = 1
+DEFINE G(A) = A
+SAVE F
+stdout:
+>Variable Deleted.
+>Function deleted.
+>Assigned.
+>Defined.
+>Saving 'F'...
+Done.
+>
+after: F
+
+LET Z = 1
+DEFINE G(A) = A
+
+=== without a start-up file everything is the user's
+args: /Q
+startup: none
+stdin:
+DIMENSION LENGTH
+UNIT METER 1 LENGTH
+LET X = 2
+SAVE F
+stdout:
+\~Can't open /.*/ombrelix\.omx
+>Dimension defined.
+>Unit defined.
+>Assigned.
+>Saving 'F'...
+Done.
+>
+after: F
+
+DIMENSION LENGTH
+UNIT METER 1 LENGTH
+LET X = 2
+
+=== SAVE ALL alone saves to a file named ALL; only upper-case ALL and a blank give the all flag
+args: /Q
+startup: fixtures/shell-defs.omx
+stdin:
+LET Y = 1
+SAVE ALL
+save all x
+SYSTEM cat "all x"
+stdout:
+>Assigned.
+>Saving 'ALL'...
+Done.
+>Saving 'all x'...
+Done.
+>
+LET Y = 1
+>
+after: ALL
+
+LET Y = 1
+
+=== files that cannot be opened
+args: /Q
+stdin:
+SAVE nodir/f
+LOAD nosuch.omx
+LOAD Mixed Case
+stdout:
+>Saving 'nodir/f'...
+Can't open nodir/f
+Done.
+>Can't open nosuch.omx
+Done.
+>Can't open Mixed Case
+Done.
+>
+
+=== saved values read back whole in every base and fraction style
+args: /Q
+stdin:
+LET I = 255
+LET N = -255
+LET H = 7\2
+LET G = -7\2
+LET R = 0.1234567890123
+LET T := 1/3
+LET E = A + 1E300
+DEFINE F(X) = X*1.5 + 3\4 - 100
+BASE 16
+FRACTION MIXED
+SAVE ALL B16
+BASE 2
+SAVE ALL B2
+FRACTION IMPROPER
+BASE 8
+SAVE ALL B8
+BASE 1
+SAVE ALL B1
+FRACTION MIXED
+BASE 36
+SAVE ALL B36
+BASE 10
+SAVE ALL B10
+SYSTEM for f in B16 B2 B8 B1 B36; do printf 'BASE 7\nLOAD %s\nBASE 10\nLIST\n' $f | ./ombrelix /Q | tail -n 10; done
+SYSTEM printf 'LOAD B10\nLIST\n' | ./ombrelix /Q
+stdout:
+>Assigned.
+>Assigned.
+>Assigned.
+>Assigned.
+>Assigned.
+>Assigned.
+>Assigned.
+>Defined.
+>New default numeric base is 16.
+>Fractions will be displayed in mixed format.
+>Saving 'B16'...
+Done.
+>New default numeric base is 2.
+>Saving 'B2'...
+Done.
+>Fractions will be displayed in improper format.
+>New default numeric base is 8.
+>Saving 'B8'...
+Done.
+>New default numeric base is 1.
+>Saving 'B1'...
+Done.
+>Fractions will be displayed in mixed format.
+>New default numeric base is 36.
+>Saving 'B36'...
+Done.
+>New default numeric base is 10.
+>Saving 'B10'...
+Done.
+>>PREVIOUS = <NULL>\s
+I = 255
+N = -255
+H = 7\2
+G = -7\2
+R = 0.123457
+T = 0.333333
+E = (A + 1e+300)
+F(X) = (((X * 1.5) + 3\4) - 100)
+>
+>PREVIOUS = <NULL>\s
+I = 255
+N = -255
+H = 7\2
+G = -7\2
+R = 0.123457
+T = 0.333333
+E = (A + 1e+300)
+F(X) = (((X * 1.5) + 3\4) - 100)
+>
+>PREVIOUS = <NULL>\s
+I = 255
+N = -255
+H = 7\2
+G = -7\2
+R = 0.123457
+T = 0.333333
+E = (A + 1e+300)
+F(X) = (((X * 1.5) + 3\4) - 100)
+>
+>PREVIOUS = <NULL>\s
+I = 255
+N = -255
+H = 7\2
+G = -7\2
+R = 0.123457
+T = 0.333333
+E = (A + 1e+300)
+F(X) = (((X * 1.5) + 3\4) - 100)
+>
+>PREVIOUS = <NULL>\s
+I = 255
+N = -255
+H = 7\2
+G = -7\2
+R = 0.123457
+T = 0.333333
+E = (A + 1e+300)
+F(X) = (((X * 1.5) + 3\4) - 100)
+>
+>>Done.
+>PREVIOUS = <NULL>\s
+I = 255
+N = -255
+H = 7\2
+G = -7\2
+R = 0.123457
+T = 0.333333
+E = (A + 1e+300)
+F(X) = (((X * 1.5) + 3\4) - 100)
+>
+>
+after: B16
+
+LET I = 0xFF
+LET N = -0xFF
+LET H = 0D7\2
+LET G = -0D7\2
+LET R = 0D0.1234567890123
+LET T = 0D0.333333333333333
+LET E = (A + 0D1e+300)
+DEFINE F(X) = (((X * 0D1.5) + 0D3\4) - 0x64)
+after: B2
+
+LET I = 0b11111111
+LET N = -0b11111111
+LET H = 0D7\2
+LET G = -0D7\2
+LET R = 0D0.1234567890123
+LET T = 0D0.333333333333333
+LET E = (A + 0D1e+300)
+DEFINE F(X) = (((X * 0D1.5) + 0D3\4) - 0b1100100)
+after: B8
+
+LET I = 0D255
+LET N = -0D255
+LET H = 0D7\2
+LET G = -0D7\2
+LET R = 0D0.1234567890123
+LET T = 0D0.333333333333333
+LET E = (A + 0D1e+300)
+DEFINE F(X) = (((X * 0D1.5) + 0D3\4) - 0D100)
+after: B10
+
+LET I = 255
+LET N = -255
+LET H = 7\2
+LET G = -7\2
+LET R = 0.1234567890123
+LET T = 0.333333333333333
+LET E = (A + 1e+300)
+DEFINE F(X) = (((X * 1.5) + 3\4) - 100)
+
+=== a whole registry saved, loaded in a fresh run and saved again is the same file
+args: /Q
+startup: fixtures/shell-defs.omx
+stdin:
+DIMENSION MASS
+DIMENSION FORCE MASS LENGTH PER TIME^2
+UNIT THIRD 0.333333333333333 METER
+UNIT NEWTON 1 FORCE
+UNIT DOZEN 12 METER PER METER
+LET V = 2 FOOT
+SAVE ALL A
+SYSTEM printf 'LOAD A\nSAVE ALL B\n' | ./ombrelix /Q >/dev/null; cmp A B && echo same
+stdout:
+>Dimension defined.
+>Dimension defined.
+>Unit defined.
+>Unit defined.
+>Unit defined.
+>Assigned.
+>Saving 'A'...
+Done.
+>same
+>
+after: A
+
+DIMENSION LENGTH
+DIMENSION TIME
+DIMENSION MASS
+DIMENSION VELOCITY LENGTH PER TIME
+DIMENSION FORCE LENGTH MASS PER TIME^2
+UNIT METER 1 LENGTH
+UNIT FOOT 0.3048 LENGTH
+UNIT THIRD 0.333333333333333 LENGTH
+UNIT NEWTON 1 LENGTH MASS PER TIME^2
+UNIT DOZEN 12 LENGTH PER LENGTH
+LET X = 5
+LET V = 0.6096 METER
+DEFINE SQ(A) = (A ^ 2)
+
+=== comments, blank lines, CR-LF ends and a last line without a line end
+args: /Q
+file: C.OMX fixtures/shell-comments.omx
+stdin:
+LOAD C.OMX
+LIST
+stdout:
+>5
+--> 3
+Done.
+>PREVIOUS = 5
+X = 5
+Y = 7
+F(A) = (A + 1)
+>
+
+=== a 250-character line is read as pieces of 197 and 53; a semicolon cuts only its piece
+args: /Q
+file: L.OMX fixtures/shell-long.omx
+stdin:
+LOAD L.OMX
+LIST VAR
+stdout:
+>Done.
+>PREVIOUS = <NULL>\s
+P = 95
+Q = 23
+R = 4
+S = 6
+>
+
+=== the start-up file goes through the same reader
+args: /Q
+startup: fixtures/shell-comments.omx
+stdin:
+LIST
+stdout:
+5
+--> 3
+>PREVIOUS = 5
+X = 5
+Y = 7
+F(A) = (A + 1)
+>
+
+=== a file that loads itself stops at the nesting limit, and the run goes on
+args: /Q
+file: shell-self.omx fixtures/shell-self.omx
+stdin:
+LET N = 0
+LOAD shell-self.omx
+N
+stdout:
+>Assigned.
+>Can't load shell-self.omx: definitions files nested too deeply.
+Done.
+>16
+>
+
+=== the error of a file's last line does not surface after Done.
+args: /Q
+file: E.OMX fixtures/shell-lasterror.omx
+stdin:
+LOAD E.OMX
+LIST VAR
+stdout:
+>--> 1\0
+Done.
+>PREVIOUS = <NULL>\s
+X = 2
+>
+
+=== LOAD run once succeeds although the file's last line failed
+args: LOAD E.OMX
+file: E.OMX fixtures/shell-lasterror.omx
+stdout:
+--> 1\0
+Done.
+
+=== a file replaces the first record of a name silently, without the question
+args: /Q
+file: E.OMX fixtures/shell-lasterror.omx
+stdin:
+LET X = 7
+LET X = 8
+n
+LOAD E.OMX
+LIST VAR
+stdout:
+>Assigned.
+>Replace X = 7 ?
+Assigned.
+>--> 1\0
+Done.
+>PREVIOUS = <NULL>\s
+X = 2
+X = 8
+>
+
+=== a file can switch tracing on for good, but not off
+args: /Q
+file: ON.OMX fixtures/shell-traceon.omx
+file: SET.OMX fixtures/shell-settings.omx
+stdin:
+LOAD ON.OMX
+1
+LOAD SET.OMX
+2
+TRACE OFF
+3
+stdout:
+>Tracing is on.
+Done.
+>Parsing: '1'
+Number parsed: 1
+1
+>Loading 'SET.OMX'...
+Tracing is off.
+New default numeric base is 16.
+Invalid base.  Usage:  BASE ['='] <base, in base 10>
+Fractions will be displayed in mixed format.
+Usage: FRACTION IMPROPER  or  FRACTION MIXED
+New default numeric base is 10.
+Done.
+>Parsing: '2'
+Number parsed: 2
+2
+>Tracing is off.
+>3
+>
+
+=== QUIT in a file ends the program at once; SYSTEM in a file runs
+args: /Q
+file: Q.OMX fixtures/shell-quit.omx
+stdin:
+LOAD Q.OMX
+LIST
+stdout:
+>from the file
