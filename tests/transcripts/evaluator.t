@@ -240,3 +240,25 @@ Evaluating variable 'H'.
 Result: 2\2
 1
 >
+
+=== the trace of a failing operator shows no result
+args: /Q
+stdin:
+LET Z := 0
+TRACE ON
+X + 1/Z
+stdout:
+>Assigned.
+>Tracing is on.
+>Parsing: 'X + 1/Z'
+Number parsed: 1
+Evaluating: (X + (1 / Z))
+Evaluating: X
+Evaluating variable 'X'.
+Evaluating: (1 / Z)
+Evaluating: Z
+Evaluating variable 'Z'.
+Result: <NULL>\s
+Result: <NULL>\s
+Computational error.
+>

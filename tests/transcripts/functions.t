@@ -251,6 +251,7 @@ Cannot integrate on a non-existent interval!
 
 === INTEGRATE needs three arguments, a function name and numeric limits and values
 args: /Q
+startup: fixtures/expr-units.omx
 stdin:
 DEFINE SQ(X) = X^2
 DEFINE SYM(X) = X + Y
@@ -260,6 +261,10 @@ INTEGRATE(SQ, A, 1)
 INTEGRATE(SQ, 0, 1\0)
 INTEGRATE(UNDEF, 0, 1)
 INTEGRATE(SYM, 0, 1)
+LET Z := 0
+INTEGRATE(SQ, 0, 1, 1/Z)
+INTEGRATE(SQ, 1/Z, 1)
+INTEGRATE(SQ, 0 METER, 2 SECOND, 4)
 stdout:
 >Defined.
 >Defined.
@@ -274,6 +279,13 @@ Unknown function.
 >Integrating...
  Delta = 0.05
 Type mismatch.
+>Assigned.
+>Partitions must be an integer from 1 to 32768.
+Computational error.
+>Computational error.
+>Integrating...
+ Delta = 0.5
+2.75
 >
 
 === DERIVATIVE builds the derivative tree and evaluates it
