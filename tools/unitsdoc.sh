@@ -1,0 +1,184 @@
+#!/usr/bin/env bash
+# Writes docs/units.md from the start-up file data/ombrelix.omx; with --check, only
+# compares and fails (showing the difference) when docs/units.md is out of date.
+set -eu
+root=$(cd "$(dirname "$0")/.." && pwd)
+omx=$root/data/ombrelix.omx
+doc=$root/docs/units.md
+
+generate() {
+  awk '
+    function fail(msg) { printf "unitsdoc: %s:%d: %s\n", FILENAME, FNR, msg > "/dev/stderr"; failed = 1; exit 1 }
+    function trim(s) { sub(/^[ \t\r]+/, "", s); sub(/[ \t\r]+$/, "", s); return s }
+    # The plural rules of the calculator, so that the file may use plural words.
+    function singular(w,   n) {
+      n = length(w)
+      if (n >= 6 && substr(w, n - 5) == "INCHES") return substr(w, 1, n - 2)
+      if (n >= 4 && substr(w, n - 2) == "IES" && !(n >= 8 && substr(w, n - 7) == "CALORIES")) return substr(w, 1, n - 3) "Y"
+      if (n >= 2 && substr(w, n) == "S" && substr(w, n - 1, 1) != "S") return substr(w, 1, n - 1)
+      return w
+    }
+    function unitof(w,   s, i) {
+      s = singular(w)
+      for (i = 1; i <= nunits; i++) if (uname[i] == w || uname[i] == s) return i
+      return 0
+    }
+    # Reads a unit expression into expval (value in base units) and expvec[1..ndims].
+    function readexpr(text,   n, t, i, j, w, e, side, caret, k) {
+      expval = 1; side = 1
+      for (j = 1; j <= ndims; j++) expvec[j] = 0
+      n = split(text, t, " ")
+      for (i = 1; i <= n; i++) {
+        w = t[i]; e = 1
+        if (substr(w, 1, 3) == "PER") { side = -side; continue }
+        caret = index(w, "^")
+        if (caret) { e = substr(w, caret + 1) + 0; w = substr(w, 1, caret - 1) }
+        if (w in dimslot) { expvec[dimslot[w]] += side * e; continue }
+        if (w in dimid) { for (j = 1; j <= ndims; j++) expvec[j] += side * e * dvec[dimid[w], j]; continue }
+        k = unitof(w)
+        if (!k) fail("cannot read the word " w)
+        expval *= uval[k] ^ (side * e)
+        for (j = 1; j <= ndims; j++) expvec[j] += side * e * uvec[k, j]
+      }
+    }
+    function key(   j, s) { s = ""; for (j = 1; j <= ndims; j++) s = s "," expvec[j]; return s }
+    function power(e) { return e == 1 ? "" : "^" e }
+    # The default unit text of expvec: the first unit of factor 1 with that vector,
+    # else the base units of the slots, as the calculator shows it.
+    function shown(   k) {
+      k = key()
+      return (k in named) ? named[k] : based()
+    }
+    function based(   j, s, neg) {
+      s = ""
+      for (j = 1; j <= ndims; j++) if (expvec[j] > 0) s = s (s == "" ? "" : " ") baseunit[j] power(expvec[j])
+      neg = ""
+      for (j = 1; j <= ndims; j++) if (expvec[j] < 0) neg = neg " " baseunit[j] power(-expvec[j])
+      if (neg != "") s = s (s == "" ? "" : " ") "PER" neg
+      return s
+    }
+    function dimtext(   j, s, neg) {
+      s = ""
+      for (j = 1; j <= ndims; j++) if (expvec[j] > 0) s = s (s == "" ? "" : " ") dname[j] power(expvec[j])
+      neg = ""
+      for (j = 1; j <= ndims; j++) if (expvec[j] < 0) neg = neg " " dname[j] power(-expvec[j])
+      if (neg != "") s = s (s == "" ? "" : " ") "PER" neg
+      return s
+    }
+    function number(v) { return sprintf("%.10g", v) }
+    function emit(s) { body = body s "\n" }
+    function flushprose() {
+      if (prose == "") return
+      if (section == "Dimensions") dimprose = dimprose prose "\n\n"
+      else if (section == "") intro = intro prose "\n\n"
+      else emit(prose "\n")
+      prose = ""
+    }
+    function table(head, rule) {
+      if (intable != head) { flushprose(); emit(head); emit(rule); intable = head }
+    }
+
+    {
+      line = $0
+      comment = ""
+      semi = index(line, ";")
+      if (semi) { comment = trim(substr(line, semi + 1)); line = substr(line, 1, semi - 1) }
+      line = trim(line)
+      if (length($0) > 197) fail("line longer than 197 characters")
+      if (line == "") {
+        if (FNR == 1) next
+        if (substr($0, 1, 2) == ";;") {
+          flushprose(); if (intable != "") emit("")
+          intable = ""; section = trim(substr($0, 3))
+          if (section != "Dimensions") { emit("## " section); emit("") }
+          next
+        }
+        if (semi && comment == "") flushprose()
+        else if (semi) {
+          if (intable != "") { emit(""); intable = "" }
+          prose = prose (prose == "" ? "" : (comment ~ /^- / ? "\n" : " ")) comment
+        } else flushprose()
+        next
+      }
+      split(line, w, " ")
+      cmd = toupper(w[1]); name = toupper(w[2])
+      if (length(name) > 59) fail("name longer than 59 characters: " name)
+      rest = line; sub(/^[^ \t]+[ \t]+[^ \t]+[ \t]*/, "", rest); rest = toupper(rest)
+      if (cmd == "DIMENSION") {
+        if (rest == "") {
+          ndims++; dname[ndims] = name; dimslot[name] = ndims; order[++nd] = name; fund[name] = 1
+        } else {
+          readexpr(rest)
+          ndrv++; dimid[name] = ndrv; order[++nd] = name
+          for (j = 1; j <= ndims; j++) dvec[ndrv, j] = expvec[j]
+        }
+        next
+      }
+      if (cmd == "UNIT") {
+        for (i = 1; i <= nunits; i++) if (uname[i] == name) fail("duplicate unit " name)
+        if (substr(name, 1, 3) == "PER") fail("a unit name may not begin with PER: " name)
+        if ((name in dimslot) || (name in dimid)) fail("unit named like a dimension: " name)
+        expr = rest; sub(/^[^ \t]+[ \t]*/, "", expr)
+        if (expr == "") fail("missing unit expression for " name)
+        readexpr(expr)
+        nunits++; uname[nunits] = name; uval[nunits] = (w[3] + 0) * expval
+        for (j = 1; j <= ndims; j++) uvec[nunits, j] = expvec[j]
+        k = key()
+        if (uval[nunits] == 1) {
+          if (!(k in named)) named[k] = name
+          for (j = 1; j <= ndims; j++) if (k == unitkey(j) && !(j in baseunit)) baseunit[j] = name
+        }
+        table("| Unit | Definition | Value in SI base units | Source |", "|---|---|---|---|")
+        s = based()
+        emit(sprintf("| %s | %s | %s | %s |", name, rest, number(uval[nunits]) (s == "" ? "" : " " s), comment))
+        next
+      }
+      if (cmd == "LET") {
+        expr = line; sub(/^.*:=[ \t]*/, "", expr)
+        split(expr, lit, " ")
+        rest = toupper(expr); sub(/^[^ \t]+[ \t]*/, "", rest)
+        readexpr(rest)
+        table("| Constant | Value | Source |", "|---|---|---|")
+        s = based()
+        emit(sprintf("| %s | %s | %s |", name, number(lit[1] * expval) (s == "" ? "" : " " s), comment))
+        next
+      }
+      fail("unknown command " cmd)
+    }
+    function unitkey(j,   i, s) { s = ""; for (i = 1; i <= ndims; i++) s = s "," (i == j ? 1 : 0); return s }
+    END {
+      if (failed) exit 1
+      flushprose()
+      print "# Dimensions and units of the start-up file"
+      print ""
+      print "This list is generated by `tools/unitsdoc.sh` from `data/ombrelix.omx`, the file every run"
+      print "reads at start-up; `tools/unitsdoc.sh --check`, run by the tests, fails when it is out of date."
+      print "Values are in SI base units to ten significant digits; the file holds the full figures."
+      print ""
+      printf "%s", intro
+      print "## Dimensions"
+      print ""
+      printf "%s", dimprose
+      print "| Dimension | In fundamental dimensions | Results shown as |"
+      print "|---|---|---|"
+      for (i = 1; i <= nd; i++) {
+        name = order[i]
+        for (j = 1; j <= ndims; j++) expvec[j] = (name in fund) ? (dimslot[name] == j) : dvec[dimid[name], j]
+        printf "| %s | %s | %s |\n", name, (name in fund) ? "fundamental" : dimtext(), shown()
+      }
+      print ""
+      printf "%s", body
+    }
+  ' "$omx"
+}
+
+if [ "${1:-}" = "--check" ]; then
+  fresh=$(generate)
+  if ! diff -u "$doc" <(printf '%s\n' "$fresh"); then
+    echo "docs/units.md is out of date: run tools/unitsdoc.sh" >&2
+    exit 1
+  fi
+else
+  generate > "$doc.tmp"
+  mv "$doc.tmp" "$doc"
+fi
