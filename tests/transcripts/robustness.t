@@ -1,0 +1,137 @@
+# Robustness: names cut to 59 characters, lines cut at 319, bytes of 128 and
+# above, NUL and control characters, and the fatal out-of-memory stop.
+
+=== names longer than 59 characters are cut to 59, everywhere alike
+args: /Q
+stdin:
+LET AAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAA = 3
+AAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAA + 1
+AAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAZ
+DEFINE AAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAA(BBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBB) = BBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBB * 2
+AAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAA(4)
+LIST
+DELETE AAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAX
+DELETE AAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAA(
+LIST
+stdout:
+>Assigned.
+>4
+>3
+>Defined.
+>8
+>PREVIOUS = 8
+AAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAA = 3
+AAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAA(BBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBB) = (BBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBB * 2)
+>Variable Deleted.
+>Function deleted.
+>PREVIOUS = 8
+>
+
+=== a typed line is cut at 319 characters and the rest of it dropped
+args: /Q
+stdin:
+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1
+2
+\x001+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1
+3
+stdout:
+>160
+>2
+>>3
+>
+
+=== bytes of 128 and above are neither letters, digits nor blanks
+args: /Q
+stdin:
+\xff\xfe
+2\xe9
+LET X\xe9 = 1
+DEFINE F\xe9(A) = A
+DELETE \xe9
+TRACE \xff
+TRACE OFF
+BASE \xff
+FRACTION \xe9
+1
+stdout:
+>Syntax error.
+--> \xff\xfe
+>Syntax error.
+--> \xe9
+>Error: missing '='. To use LET type:
+  LET <variable name> = <expression>
+or
+  LET <variable name> := <expression>
+>Bad function definition.
+>No user-defined variable '\xe9'.
+>Tracing is on.
+>Tracing is off.
+>Invalid base.  Usage:  BASE ['='] <base, in base 10>
+>Usage: FRACTION IMPROPER  or  FRACTION MIXED
+>1
+>
+
+=== NUL ends a line's text; control characters are ordinary characters
+args: /Q
+stdin:
+2\x003
+\x00
+\x01\x02
+2 \x01 3
+2\e+3
+\x7f
+2\b+3
+4
+stdout:
+>2
+>>Syntax error.
+--> \x01\x02
+>Syntax error.
+--> \x01 3
+>Syntax error.
+--> \e+3
+>Syntax error.
+--> \x7f
+>Syntax error.
+--> \b+3
+>4
+>
+
+=== such bytes in a definitions file are read past
+args: /Q
+file: B.OMX fixtures/shell-bytes.omx
+stdin:
+LOAD B.OMX
+LIST
+stdout:
+>--> \xff\xfe
+--> \x01\x02
+Done.
+>PREVIOUS = <NULL>\s
+A = 1
+C = 3
+>
+
+=== running out of node memory stops the program with status 1
+args: /Q
+limit: 64
+stdin:
+DEFINE F(X) = X + X
+F(F(F(F(F(F(F(F(F(F(F(F(F(F(F(F(F(F(F(F(F(F(F(F(F(F(F(F(F(F(Q))))))))))))))))))))))))))))))
+2
+stdout:
+>Defined.
+>
+\~Out of memory\. \[(allocnode|linknode|reallocnode)\]
+\~[0-9]+ nodes were allocated\.
+status: 1
+
+=== the out-of-memory stop also ends a run-once line
+args: F(F(F(F(F(F(F(F(F(F(F(F(F(F(F(F(F(F(F(F(F(F(F(F(F(F(F(F(F(F(Q))))))))))))))))))))))))))))))
+startup: fixtures/shell-double.omx
+limit: 64
+stdout:
+
+\~Out of memory\. \[(allocnode|linknode|reallocnode)\]
+\~[0-9]+ nodes were allocated\.
+status: 1
