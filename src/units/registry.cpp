@@ -2,7 +2,9 @@
 // commands that fill them.
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
+#include <string>
 #include <iterator>
 
 #include "expr/expr.h"
@@ -41,6 +43,37 @@ const DimensionDef* nthdim(int n) {
     if (n-- == 0) return &d;
   return nullptr;
 }
+
+namespace {
+
+// Reads a plain decimal real (sign, digits, point, exponent) at s into value,
+// leaving value as it was when s does not begin with one. The library's own
+// conversion would also take hexadecimal and words such as NANO or INFO.
+void readfactor(const char* s, double& value) {
+  const char* p = s;
+  if (*p == '+' || *p == '-') ++p;
+  const char* digits = p;
+  while (isdigit10(*p)) ++p;
+  bool any = p != digits;
+  if (*p == '.') {
+    ++p;
+    const char* fraction = p;
+    while (isdigit10(*p)) ++p;
+    any = any || p != fraction;
+  }
+  if (!any) return;
+  if (*p == 'E') {
+    const char* e = p + 1;
+    if (*e == '+' || *e == '-') ++e;
+    if (isdigit10(*e)) {
+      while (isdigit10(*e)) ++e;
+      p = e;
+    }
+  }
+  value = std::strtod(std::string(s, p).c_str(), nullptr);
+}
+
+}  // namespace
 
 const DimensionDef* finddim(const char* name) {
   for (const DimensionDef& d : dimlist)
@@ -100,7 +133,7 @@ void dounit(char* args) {
   }
   Dimnum work;
   initdimnum(work);
-  std::sscanf(s, "%lf", &work.value);
+  readfactor(s, work.value);
   while (*s && !iswhite(static_cast<unsigned char>(*s))) ++s;
   if (*s) ++s;
   if (!*s) {
