@@ -38,6 +38,15 @@ void savevector(std::FILE* out, const DimVector& v) {
   std::fprintf(out, " %s PER %s", first, first);
 }
 
+// A directory opens for reading on POSIX systems but fails at the first
+// read; such a file counts as one that cannot be opened.
+bool readable(std::FILE* f) {
+  const int c = std::fgetc(f);
+  if (c == EOF) return !std::ferror(f);
+  std::ungetc(c, f);
+  return true;
+}
+
 template <class T>
 typename std::list<T>::const_iterator after(const std::list<T>& list, const T* mark) {
   if (!mark) return list.cbegin();
@@ -94,7 +103,7 @@ void readfile(const char* path) {
     return;
   }
   const File file(std::fopen(path, "r"));
-  if (!file.f) {
+  if (!file.f || !readable(file.f)) {
     std::printf("Can't open %s\n", path);
     return;
   }

@@ -507,3 +507,17 @@ LOAD Q.OMX
 LIST
 stdout:
 >from the file
+
+=== a directory cannot be loaded
+args: /Q
+file: D/F fixtures/shell-traceon.omx
+stdin:
+LOAD D
+SAVE D
+stdout:
+>Can't open D
+Done.
+>Saving 'D'...
+Can't open D
+Done.
+>

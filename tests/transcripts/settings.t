@@ -225,3 +225,13 @@ args: SYSTEM false
 stdout:
 Error: Unable to run shell.
 status: 1
+
+=== INFO claims no more memory than the address-space limit leaves
+args: /Q INFO
+limit: 64
+stdout:
+\~Ombrelix Version 2\.4\S.*
+\~Compiled on .*
+Maximum fundamental dimensions: 15
+There are currently 0 nodes allocated.
+\~At least ([0-9]{1,4}|[1-5][0-9]{4}|6[0-4][0-9]{3}|65[0-4][0-9]{2}|655[0-2][0-9]|6553[0-6])K of memory is available\.

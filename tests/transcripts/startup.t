@@ -175,3 +175,11 @@ stdout:
 >1
 >4
 >
+
+=== a start-up file that cannot be read is reported like a missing one
+args: /Q 1
+startup: none
+file: ombrelix.omx/F fixtures/shell-startup.omx
+stdout:
+\~Can't open /.*/ombrelix\.omx
+1
