@@ -6,6 +6,7 @@
 #include <cstring>
 #include <string>
 #include <iterator>
+#include <new>
 
 #include "expr/expr.h"
 #include "shell/shell.h"
@@ -99,18 +100,27 @@ void dodimension(char* args) {
     Dimnum work;
     initdimnum(work);
     getunit(s, 1, work);
-    dimlist.push_back(DimensionDef{name, work.dims});
+    try {
+      dimlist.push_back(DimensionDef{name, work.dims});
+    } catch (const std::bad_alloc&) {
+      std::printf("Out of memory.  Dimension not defined.\n");
+      return;
+    }
     dimtail = &dimlist.back();
   } else {
     if (dimcount == MAXDIMS) {
       std::printf("There are too many fundamental dimensions. Dimension not defined.\n");
       return;
     }
-    DimensionDef def{name, DimVector{}};
-    def.dims.e[dimcount] = 1;
-    const auto at = dimlist.insert(std::next(dimlist.begin(), dimcount), def);
+    try {
+      DimensionDef def{name, DimVector{}};
+      def.dims.e[dimcount] = 1;
+      fundtail = &*dimlist.insert(std::next(dimlist.begin(), dimcount), std::move(def));
+    } catch (const std::bad_alloc&) {
+      std::printf("Out of memory.  Dimension not defined.\n");
+      return;
+    }
     ++dimcount;
-    fundtail = &*at;
   }
   if (verbose) std::printf("Dimension defined.\n");
 }
@@ -147,7 +157,12 @@ void dounit(char* args) {
     if (verbose) std::printf("Invalid conversion factor.  Unit not defined.\n");
     return;
   }
-  unitlist.push_back(UnitDef{name, factor, work.dims});
+  try {
+    unitlist.push_back(UnitDef{name, factor, work.dims});
+  } catch (const std::bad_alloc&) {
+    std::printf("Out of memory.  Unit not defined.\n");
+    return;
+  }
   unittail = &unitlist.back();
   if (verbose) std::printf("Unit defined.\n");
 }

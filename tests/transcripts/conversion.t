@@ -47,6 +47,8 @@ KM
 KM
 5 METERS = KM PER SECOND
 KM
+5 METERS = ?
+KM
 stdout:
 >0.005  KILOMETERS
 >LENGTH DIMENSION INCOMPATABILITY.
@@ -73,6 +75,9 @@ Invalid unit specifier.
  LENGTH
 Convert to: 0.005 KM
 >TIME DIMENSION INCOMPATABILITY.
+ LENGTH
+Convert to: 0.005 KM
+>Invalid unit specifier.
  LENGTH
 Convert to: 0.005 KM
 >
