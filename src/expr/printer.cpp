@@ -39,6 +39,16 @@ void printreal(std::FILE* out, double v, bool forfile) {
 namespace {
 
 void putinteger(std::FILE* out, int32_t value, bool forfile) {
+  // The magnitude of the most negative value reads back as a real, so a file
+  // holds it as a sum that folds back into the integer.
+  if (forfile && value == INT32_MIN) {
+    std::fputc('(', out);
+    putinteger(out, INT32_MIN + 1, true);
+    std::fputs(" - ", out);
+    putinteger(out, 1, true);
+    std::fputc(')', out);
+    return;
+  }
   const long long magnitude = value < 0 ? -static_cast<long long>(value) : value;
   const char* sign = value < 0 ? "-" : "";
   if (defaultbase == 10) {
@@ -54,7 +64,14 @@ void putinteger(std::FILE* out, int32_t value, bool forfile) {
 }
 
 void putfraction(std::FILE* out, Fraction f, bool forfile) {
-  if (forfile) {
+  if (forfile && f.num == INT16_MIN) {
+    // As for integers: -32768 does not read back as a fraction's numerator.
+    std::fputc('(', out);
+    putfraction(out, Fraction{INT16_MIN + 1, f.den}, true);
+    std::fputs(" - ", out);
+    putfraction(out, Fraction{1, f.den}, true);
+    std::fputc(')', out);
+  } else if (forfile) {
     // Improper, and behind the decimal prefix when the base would misread it.
     const bool neg = f.num < 0;
     const char* prefix = defaultbase != 10 ? "0D" : "";
