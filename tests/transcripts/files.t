@@ -521,3 +521,54 @@ Done.
 Can't open D
 Done.
 >
+
+=== the most negative integer and fraction numerator read back exact in every base
+args: /Q
+stdin:
+LET W := -2147483647 - 1
+LET H := (-16384\3)*2
+SAVE B10
+BASE 16
+SAVE B16
+BASE 1
+SAVE B1
+BASE 10
+SYSTEM cat B10 B16 B1
+SYSTEM for f in B10 B16 B1; do b=7; [ $f = B10 ] && b=10; printf 'BASE %s\nLOAD %s\nBASE 10\nLIST VAR\nW MOD 2\nH * 3\n' $b $f | ./ombrelix /Q | tail -n 5; done
+stdout:
+>Assigned.
+>Assigned.
+>Saving 'B10'...
+Done.
+>New default numeric base is 16.
+>Saving 'B16'...
+Done.
+>New default numeric base is 1.
+>Saving 'B1'...
+Done.
+>New default numeric base is 10.
+>
+LET W = (-2147483647 - 1)
+LET H = (-32767\3 - 1\3)
+
+LET W = (-0x7FFFFFFF - 0x1)
+LET H = (-0D32767\3 - 0D1\3)
+
+LET W = (-0D2147483647 - 0D1)
+LET H = (-0D32767\3 - 0D1\3)
+>W = -2147483648
+H = -32768\3
+>0
+>-32768
+>
+W = -2147483648
+H = -32768\3
+>0
+>-32768
+>
+W = -2147483648
+H = -32768\3
+>0
+>-32768
+>
+>
