@@ -26,13 +26,23 @@ std::string digits(long long magnitude, int base) {
 }  // namespace
 
 void printreal(std::FILE* out, double v, bool forfile) {
-  if (std::isnan(v)) std::fputs("nan", out);
-  else if (std::isinf(v)) std::fputs(v < 0 ? "-inf" : "inf", out);
-  else if (!forfile) std::fprintf(out, "%g", v);
-  else {
-    // Only base 10 reads "0.5" as a half; elsewhere the decimal prefix keeps it.
-    if (defaultbase != 10) std::fputs(v < 0 ? "-0D" : "0D", out);
-    std::fprintf(out, "%.15g", defaultbase != 10 ? std::fabs(v) : v);
+  // Only base 10 reads "0.5" as a half; elsewhere the decimal prefix keeps it.
+  const char* prefix = defaultbase != 10 ? "0D" : "";
+  if (forfile && std::isnan(v)) {
+    // No literal is a NaN or an infinity, but a literal too large for a real
+    // reads as infinity, and the difference of two of them is a NaN.
+    std::fprintf(out, "(%s1E999 - %s1E999)", prefix, prefix);
+  } else if (forfile && std::isinf(v)) {
+    std::fprintf(out, "%s%s1E999", v < 0 ? "-" : "", prefix);
+  } else if (std::isnan(v)) {
+    std::fputs("nan", out);
+  } else if (std::isinf(v)) {
+    std::fputs(v < 0 ? "-inf" : "inf", out);
+  } else if (!forfile) {
+    std::fprintf(out, "%g", v);
+  } else {
+    if (defaultbase != 10) std::fputs(v < 0 ? "-" : "", out);
+    std::fprintf(out, "%s%.15g", prefix, defaultbase != 10 ? std::fabs(v) : v);
   }
 }
 
@@ -100,6 +110,16 @@ void printnode(std::FILE* out, const Node* node, bool forfile) {
     case NT_DIMNUM: {
       std::string unit;
       defaultunit(dimval(node), unit);
+      if (forfile && std::isnan(dimval(node).value)) {
+        // The NaN must come out of dimensioned operands to keep its unit.
+        const double inf = HUGE_VAL;
+        std::fputc('(', out);
+        printreal(out, inf, true);
+        std::fprintf(out, " %s - ", unit.c_str());
+        printreal(out, inf, true);
+        std::fprintf(out, " %s)", unit.c_str());
+        return;
+      }
       printreal(out, dimval(node).value, forfile);
       std::fprintf(out, " %s", unit.c_str());
       return;

@@ -197,3 +197,53 @@ stdout:
 ><NULL>\s
 ><NULL>\s
 >
+
+=== infinities and NaN go to a file in a form that reads back, in any base
+args: /Q
+startup: fixtures/expr-units.omx
+stdin:
+LET X := 1E400
+LET Y := -X
+LET N := X - X
+LET D := 1E400 METER
+LET E := D - D
+BASE 16
+SAVE F
+BASE 10
+DELETE X
+DELETE Y
+DELETE N
+DELETE D
+DELETE E
+LOAD F
+LIST VARIABLES
+stdout:
+>Assigned.
+>Assigned.
+>Assigned.
+>Assigned.
+>Assigned.
+>New default numeric base is 16.
+>Saving 'F'...
+Done.
+>New default numeric base is 10.
+>Variable Deleted.
+>Variable Deleted.
+>Variable Deleted.
+>Variable Deleted.
+>Variable Deleted.
+>Done.
+>PREVIOUS = <NULL>\s
+X = inf
+Y = -inf
+N = nan
+D = inf METER
+E = nan METER
+>
+after: F
+
+LET X = 0D1E999
+LET Y = -0D1E999
+LET N = (0D1E999 - 0D1E999)
+LET D = 0D1E999 METER
+LET E = (0D1E999 METER - 0D1E999 METER)
