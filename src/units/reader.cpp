@@ -39,7 +39,9 @@ bool endswith(const char* word, std::size_t n, const char* tail) {
   return n >= t && std::strcmp(word + n - t, tail) == 0;
 }
 
-void addvector(Dimnum& d, const DimVector& v, int p) {
+// Wide arithmetic, then the slot's 16 bits: an exponent such as M^2147483648
+// must wrap like any other, not overflow on the way.
+void addvector(Dimnum& d, const DimVector& v, long long p) {
   for (int i = 0; i < MAXDIMS; ++i) d.dims.e[i] = static_cast<int16_t>(d.dims.e[i] + p * v.e[i]);
 }
 
@@ -106,7 +108,7 @@ int16_t getunit(const char*& cursor, int sign, Dimnum& d) {
           return -1;
         }
         result = 1;
-        addvector(d, dim->dims, side * exponent * sign);
+        addvector(d, dim->dims, static_cast<long long>(side) * exponent * sign);
         break;
       }
       char single[WORDSIZE];
@@ -125,7 +127,7 @@ int16_t getunit(const char*& cursor, int sign, Dimnum& d) {
           return -1;
         }
         result = 0;
-        const int p = side * exponent * sign;
+        const long long p = static_cast<long long>(side) * exponent * sign;
         d.value /= std::pow(unit->factor / multiplier, p);
         addvector(d, unit->dims, p);
         break;

@@ -297,3 +297,26 @@ stdout:
 >2e-27  M
 >3 METER
 >
+
+=== exponents far beyond 16 bits wrap in the slot instead of overflowing on the way
+args: /Q
+startup: fixtures/units-reader.omx
+stdin:
+UNIT SQM 1 METER^2
+? PER LENGTH^2147483648
+? PER M^2147483648
+? SQM^2147483647
+? PER SQM^32768
+2 M^65537 =
+stdout:
+>Unit defined.
+>No dimension.
+
+>No dimension.
+
+> PER LENGTH^2
+
+>No dimension.
+
+>2 METER
+>
