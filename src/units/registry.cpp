@@ -74,6 +74,17 @@ void readfactor(const char* s, double& value) {
   value = std::strtod(std::string(s, p).c_str(), nullptr);
 }
 
+// The program's new-handler stops it at once, as a failed node allocation
+// must; a registry record that cannot be had is only refused, so while one
+// is made a failed allocation throws instead.
+struct Refusablenew {
+  std::new_handler old = std::set_new_handler(nullptr);
+  Refusablenew() = default;
+  Refusablenew(const Refusablenew&) = delete;
+  Refusablenew& operator=(const Refusablenew&) = delete;
+  ~Refusablenew() { std::set_new_handler(old); }
+};
+
 }  // namespace
 
 const DimensionDef* finddim(const char* name) {
@@ -101,6 +112,7 @@ void dodimension(char* args) {
     initdimnum(work);
     getunit(s, 1, work);
     try {
+      const Refusablenew refusable;
       dimlist.push_back(DimensionDef{name, work.dims});
     } catch (const std::bad_alloc&) {
       std::printf("Out of memory.  Dimension not defined.\n");
@@ -113,6 +125,7 @@ void dodimension(char* args) {
       return;
     }
     try {
+      const Refusablenew refusable;
       DimensionDef def{name, DimVector{}};
       def.dims.e[dimcount] = 1;
       fundtail = &*dimlist.insert(std::next(dimlist.begin(), dimcount), std::move(def));
@@ -158,6 +171,7 @@ void dounit(char* args) {
     return;
   }
   try {
+    const Refusablenew refusable;
     unitlist.push_back(UnitDef{name, factor, work.dims});
   } catch (const std::bad_alloc&) {
     std::printf("Out of memory.  Unit not defined.\n");

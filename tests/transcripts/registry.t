@@ -283,3 +283,20 @@ stdout:
 >1 METER
 >1 METER
 >
+
+=== a dimension or unit that finds no memory is refused, and the run goes on
+limit: 7
+args: /Q
+stdin:
+SYSTEM awk 'BEGIN { for (i = 0; i < 40000; i++) print "DIMENSION D" i " LENGTH"; print "UNIT METER 1 LENGTH" }' > big.omx
+SYSTEM printf 'DIMENSION LENGTH\nLOAD big.omx\n? D0\n' | ./ombrelix /Q | uniq
+stdout:
+>>>Dimension defined.
+>Out of memory.  Dimension not defined.
+Out of memory.  Dimension not defined.
+Out of memory.  Unit not defined.
+Done.
+> LENGTH  (D0)
+
+>
+>
