@@ -159,17 +159,7 @@ Node* buildderivative(const Node* e) {
       Node* du = d(child(e, 0));
       return built(e->type, du, dv);
     }
-    case NT_MUL: {
-      Node* du = d(child(e, 0));
-      if (!du) return nullptr;
-      Node* dv = d(child(e, 1));
-      if (!dv) {
-        freenode(du);
-        return nullptr;
-      }
-      return newbinary(NT_ADD, newbinary(NT_MUL, du, copynode(child(e, 1))),
-                       newbinary(NT_MUL, copynode(child(e, 0)), dv));
-    }
+    case NT_MUL:
     case NT_DIV: {
       Node* du = d(child(e, 0));
       if (!du) return nullptr;
@@ -180,9 +170,11 @@ Node* buildderivative(const Node* e) {
       }
       const Node* u = child(e, 0);
       const Node* v = child(e, 1);
-      return newbinary(NT_DIV,
-                       newbinary(NT_SUB, newbinary(NT_MUL, du, copynode(v)), newbinary(NT_MUL, copynode(u), dv)),
-                       newbinary(NT_POW, copynode(v), newinteger(2)));
+      // (du * v) + (u * dv), and for a quotient ((du * v) - (u * dv)) / v^2
+      Node* terms = newbinary(e->type == NT_MUL ? NT_ADD : NT_SUB, newbinary(NT_MUL, du, copynode(v)),
+                              newbinary(NT_MUL, copynode(u), dv));
+      if (e->type == NT_MUL) return terms;
+      return newbinary(NT_DIV, terms, newbinary(NT_POW, copynode(v), newinteger(2)));
     }
     case NT_POW: {
       Node* du = d(child(e, 0));

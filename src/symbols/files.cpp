@@ -65,25 +65,24 @@ void markstartup() {
   startupmark.lastfund = fundtail;
 }
 
-void unmarkvar(const VarDef* v) {
-  if (startupmark.lastvar != v) return;
-  const VarDef* before = nullptr;
-  for (const VarDef& r : varlist) {
-    if (&r == v) break;
+namespace {
+
+// Moves a mark that stands at a record about to go to the record before it.
+template <class T>
+void unmark(const T*& mark, const std::list<T>& list, const T* gone) {
+  if (mark != gone) return;
+  const T* before = nullptr;
+  for (const T& r : list) {
+    if (&r == gone) break;
     before = &r;
   }
-  startupmark.lastvar = before;
+  mark = before;
 }
 
-void unmarkfunc(const FuncDef* f) {
-  if (startupmark.lastfunc != f) return;
-  const FuncDef* before = nullptr;
-  for (const FuncDef& r : funclist) {
-    if (&r == f) break;
-    before = &r;
-  }
-  startupmark.lastfunc = before;
-}
+}  // namespace
+
+void unmarkvar(const VarDef* v) { unmark(startupmark.lastvar, varlist, v); }
+void unmarkfunc(const FuncDef* f) { unmark(startupmark.lastfunc, funclist, f); }
 
 bool nextline(std::FILE* file, char* buf) {
   for (;;) {
