@@ -572,3 +572,49 @@ H = -32768\3
 >-32768
 >
 >
+
+=== the whole default start-up file survives SAVE ALL and LOAD into an empty run, whatever the base
+args: /Q
+startup: ../../data/ombrelix.omx
+stdin:
+LET I = 255
+LET F := -7\2
+LET R := 1/3
+DEFINE AREA(W, H) = W * H * 1.5
+SAVE ALL A10
+BASE 16
+FRACTION MIXED
+SAVE ALL A16
+BASE 2
+SAVE ALL A2
+BASE 10
+FRACTION IMPROPER
+SYSTEM mkdir e && cp ombrelix e/ && : > e/ombrelix.omx
+SYSTEM for f in A10 A16 A2; do printf 'LOAD %s\nSAVE ALL B%s\n' $f $f | e/ombrelix /Q > /dev/null; cmp A10 B$f && echo $f same; done
+SYSTEM printf 'LOAD A16\n1 MILE = FEET\n100 KPH = MPH\nSIN(30 DEGREES)\nF\n' | e/ombrelix /Q
+stdout:
+>Assigned.
+>Assigned.
+>Assigned.
+>Defined.
+>Saving 'A10'...
+Done.
+>New default numeric base is 16.
+>Fractions will be displayed in mixed format.
+>Saving 'A16'...
+Done.
+>New default numeric base is 2.
+>Saving 'A2'...
+Done.
+>New default numeric base is 10.
+>Fractions will be displayed in improper format.
+>>A10 same
+A16 same
+A2 same
+>>Done.
+>5280  FEET
+>62.1371  MPH
+>0.5
+>-7\2
+>
+>
