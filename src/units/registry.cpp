@@ -85,6 +85,20 @@ struct Refusablenew {
   ~Refusablenew() { std::set_new_handler(old); }
 };
 
+// Makes a registry record with make(); when memory runs out the record is
+// refused with a message, and the run goes on.
+template <class Make>
+bool makerecord(Make make, const char* what) {
+  const Refusablenew refusable;
+  try {
+    make();
+    return true;
+  } catch (const std::bad_alloc&) {
+    std::printf("Out of memory.  %s not defined.\n", what);
+    return false;
+  }
+}
+
 }  // namespace
 
 const DimensionDef* finddim(const char* name) {
@@ -111,28 +125,17 @@ void dodimension(char* args) {
     Dimnum work;
     initdimnum(work);
     getunit(s, 1, work);
-    try {
-      const Refusablenew refusable;
-      dimlist.push_back(DimensionDef{name, work.dims});
-    } catch (const std::bad_alloc&) {
-      std::printf("Out of memory.  Dimension not defined.\n");
-      return;
-    }
+    if (!makerecord([&] { dimlist.push_back(DimensionDef{name, work.dims}); }, "Dimension")) return;
     dimtail = &dimlist.back();
   } else {
     if (dimcount == MAXDIMS) {
       std::printf("There are too many fundamental dimensions. Dimension not defined.\n");
       return;
     }
-    try {
-      const Refusablenew refusable;
-      DimensionDef def{name, DimVector{}};
-      def.dims.e[dimcount] = 1;
-      fundtail = &*dimlist.insert(std::next(dimlist.begin(), dimcount), std::move(def));
-    } catch (const std::bad_alloc&) {
-      std::printf("Out of memory.  Dimension not defined.\n");
-      return;
-    }
+    DimVector slot{};
+    slot.e[dimcount] = 1;
+    auto insert = [&] { fundtail = &*dimlist.insert(std::next(dimlist.begin(), dimcount), DimensionDef{name, slot}); };
+    if (!makerecord(insert, "Dimension")) return;
     ++dimcount;
   }
   if (verbose) std::printf("Dimension defined.\n");
@@ -170,13 +173,7 @@ void dounit(char* args) {
     if (verbose) std::printf("Invalid conversion factor.  Unit not defined.\n");
     return;
   }
-  try {
-    const Refusablenew refusable;
-    unitlist.push_back(UnitDef{name, factor, work.dims});
-  } catch (const std::bad_alloc&) {
-    std::printf("Out of memory.  Unit not defined.\n");
-    return;
-  }
+  if (!makerecord([&] { unitlist.push_back(UnitDef{name, factor, work.dims}); }, "Unit")) return;
   unittail = &unitlist.back();
   if (verbose) std::printf("Unit defined.\n");
 }
