@@ -49,19 +49,14 @@ generate() {
       k = key()
       return (k in named) ? named[k] : based()
     }
-    function based(   j, s, neg) {
+    function based() { return spell(baseunit) }
+    function dimtext() { return spell(dname) }
+    # The current vector in the given names: positive powers, then PER and the negative ones.
+    function spell(names,   j, s, neg) {
       s = ""
-      for (j = 1; j <= ndims; j++) if (expvec[j] > 0) s = s (s == "" ? "" : " ") baseunit[j] power(expvec[j])
+      for (j = 1; j <= ndims; j++) if (expvec[j] > 0) s = s (s == "" ? "" : " ") names[j] power(expvec[j])
       neg = ""
-      for (j = 1; j <= ndims; j++) if (expvec[j] < 0) neg = neg " " baseunit[j] power(-expvec[j])
-      if (neg != "") s = s (s == "" ? "" : " ") "PER" neg
-      return s
-    }
-    function dimtext(   j, s, neg) {
-      s = ""
-      for (j = 1; j <= ndims; j++) if (expvec[j] > 0) s = s (s == "" ? "" : " ") dname[j] power(expvec[j])
-      neg = ""
-      for (j = 1; j <= ndims; j++) if (expvec[j] < 0) neg = neg " " dname[j] power(-expvec[j])
+      for (j = 1; j <= ndims; j++) if (expvec[j] < 0) neg = neg " " names[j] power(-expvec[j])
       if (neg != "") s = s (s == "" ? "" : " ") "PER" neg
       return s
     }
