@@ -7,6 +7,7 @@
 #include <termios.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <climits>
 #include <cstdio>
 #include <fstream>
@@ -19,31 +20,243 @@ extern char** environ;
 
 bool isterminal() { return isatty(STDIN_FILENO) && isatty(STDOUT_FILENO); }
 
-int readkey() {
-  termios saved{};
-  if (tcgetattr(STDIN_FILENO, &saved) != 0) return 0;
-  termios raw = saved;
-  raw.c_lflag &= ~static_cast<tcflag_t>(ICANON | ECHO);
-  raw.c_cc[VMIN] = 1;
-  raw.c_cc[VTIME] = 0;
-  tcsetattr(STDIN_FILENO, TCSANOW, &raw);
+namespace {
 
-  unsigned char c = 0;
-  int key = read(STDIN_FILENO, &c, 1) == 1 ? c : 27;
-  if (key == 27) {
+// The terminal without line buffering and echo, for as long as it lives.
+// Signal keys arrive as bytes too, so that Ctrl-C never leaves the
+// terminal in this state.
+class RawMode {
+ public:
+  RawMode() {
+    ok_ = tcgetattr(STDIN_FILENO, &saved_) == 0;
+    if (!ok_) return;
+    termios raw = saved_;
+    raw.c_lflag &= ~static_cast<tcflag_t>(ICANON | ECHO | ISIG);
+    raw.c_cc[VMIN] = 1;
+    raw.c_cc[VTIME] = 0;
+    tcsetattr(STDIN_FILENO, TCSANOW, &raw);
+  }
+  ~RawMode() {
+    if (ok_) tcsetattr(STDIN_FILENO, TCSANOW, &saved_);
+  }
+  RawMode(const RawMode&) = delete;
+  RawMode& operator=(const RawMode&) = delete;
+  bool ok() const { return ok_; }
+
+ private:
+  termios saved_{};
+  bool ok_ = false;
+};
+
+// One byte from the terminal, or -1 at its end.
+int readbyte() {
+  unsigned char c;
+  for (;;) {
+    const ssize_t n = read(STDIN_FILENO, &c, 1);
+    if (n == 1) return c;
+    if (n == 0 || errno != EINTR) return -1;
+  }
+}
+
+// True when another byte arrives within the time: the rest of a key's sequence.
+bool follows(int ms) {
+  pollfd p{STDIN_FILENO, POLLIN, 0};
+  return poll(&p, 1, ms) > 0 && (p.revents & POLLIN);
+}
+
+constexpr int ESC = 27;
+constexpr int SEQUENCEGAP = 40;  // ms between the bytes of one key
+
+}  // namespace
+
+int readkey() {
+  const RawMode raw;
+  if (!raw.ok()) return 0;
+  int key = readbyte();
+  if (key < 0) return ESC;
+  if (key == ESC) {
     // Escape alone is the key itself; a sequence right behind it (a cursor
     // or function key) is swallowed whole and reported as one key.
-    pollfd p{STDIN_FILENO, POLLIN, 0};
     bool sequence = false;
-    while (poll(&p, 1, 40) > 0 && (p.revents & POLLIN)) {
+    while (follows(SEQUENCEGAP)) {
       unsigned char rest[64];
       if (read(STDIN_FILENO, rest, sizeof rest) <= 0) break;
       sequence = true;
     }
     if (sequence) key = 0;
   }
-  tcsetattr(STDIN_FILENO, TCSANOW, &saved);
   return key;
+}
+
+// ---- line editing at the terminal ---------------------------------------------
+
+namespace {
+
+enum Key { K_NONE = 256, K_LEFT, K_RIGHT, K_UP, K_DOWN, K_HOME, K_END, K_DELETE };
+
+// Reads the rest of an escape sequence (ESC [ ... or ESC O ...) into a key.
+int escapekey() {
+  if (!follows(SEQUENCEGAP)) return K_NONE;
+  const int intro = readbyte();
+  if (intro != '[' && intro != 'O') return K_NONE;
+  int param = 0;
+  for (;;) {
+    if (!follows(SEQUENCEGAP)) return K_NONE;
+    const int c = readbyte();
+    if (c >= '0' && c <= '9') param = param * 10 + (c - '0');
+    else if (c == ';') param = 0;
+    else if (c >= 0x40 && c <= 0x7E) {
+      switch (c) {
+        case 'A': return K_UP;
+        case 'B': return K_DOWN;
+        case 'C': return K_RIGHT;
+        case 'D': return K_LEFT;
+        case 'H': return K_HOME;
+        case 'F': return K_END;
+        case '~':
+          if (param == 1 || param == 7) return K_HOME;
+          if (param == 4 || param == 8) return K_END;
+          if (param == 3) return K_DELETE;
+          return K_NONE;
+        default: return K_NONE;
+      }
+    } else {
+      return K_NONE;
+    }
+  }
+}
+
+void put(const std::string& text) {
+  std::size_t done = 0;
+  while (done < text.size()) {
+    const ssize_t n = write(STDOUT_FILENO, text.data() + done, text.size() - done);
+    if (n <= 0 && errno != EINTR) return;
+    if (n > 0) done += static_cast<std::size_t>(n);
+  }
+}
+
+void left(std::size_t n) {
+  if (n) put("\x1b[" + std::to_string(n) + "D");
+}
+
+std::vector<std::string> history;
+
+}  // namespace
+
+bool editline(char* buf, std::size_t size) {
+  std::fflush(stdout);
+  const RawMode raw;
+  std::string line;
+  std::size_t pos = 0;
+  std::size_t browsing = history.size();
+  std::string draft;
+
+  auto redrawfrom = [&](std::size_t from) {
+    put(line.substr(from) + "\x1b[K");
+    left(line.size() - from);
+  };
+  auto replace = [&](const std::string& text) {
+    left(pos);
+    line = text.substr(0, size - 1);
+    pos = line.size();
+    put(line + "\x1b[K");
+  };
+
+  for (;;) {
+    int c = readbyte();
+    if (c == ESC) c = escapekey();
+    switch (c) {
+      case -1:
+        if (line.empty()) return false;
+        [[fallthrough]];
+      case '\n':
+      case '\r': {
+        put("\n");
+        if (!line.empty() && (history.empty() || history.back() != line)) history.push_back(line);
+        line.copy(buf, line.size());
+        buf[line.size()] = '\0';
+        return true;
+      }
+      case 4:  // Ctrl-D: the end of input on an empty line, else delete
+        if (line.empty()) return false;
+        [[fallthrough]];
+      case K_DELETE:
+        if (pos < line.size()) {
+          line.erase(pos, 1);
+          redrawfrom(pos);
+        }
+        break;
+      case 3:  // Ctrl-C drops the line
+        put("^C\n");
+        buf[0] = '\0';
+        return true;
+      case 127:
+      case '\b':
+        if (pos) {
+          line.erase(--pos, 1);
+          left(1);
+          redrawfrom(pos);
+        }
+        break;
+      case K_LEFT:
+      case 2:  // Ctrl-B
+        if (pos) {
+          --pos;
+          left(1);
+        }
+        break;
+      case K_RIGHT:
+      case 6:  // Ctrl-F
+        if (pos < line.size()) put(std::string(1, line[pos++]));
+        break;
+      case K_HOME:
+      case 1:  // Ctrl-A
+        left(pos);
+        pos = 0;
+        break;
+      case K_END:
+      case 5:  // Ctrl-E
+        put(line.substr(pos));
+        pos = line.size();
+        break;
+      case 21:  // Ctrl-U: delete to the start
+        left(pos);
+        line.erase(0, pos);
+        pos = 0;
+        redrawfrom(0);
+        break;
+      case 11:  // Ctrl-K: delete to the end
+        line.erase(pos);
+        put("\x1b[K");
+        break;
+      case K_UP:
+      case 16:  // Ctrl-P
+        if (browsing > 0) {
+          if (browsing == history.size()) draft = line;
+          replace(history[--browsing]);
+        }
+        break;
+      case K_DOWN:
+      case 14:  // Ctrl-N
+        if (browsing < history.size()) {
+          ++browsing;
+          replace(browsing == history.size() ? draft : history[browsing]);
+        }
+        break;
+      default:
+        if (c == '\t') c = ' ';
+        if (c < 32 || c >= 256) break;
+        if (line.size() + 1 >= size) {
+          put("\a");  // the line is full
+          break;
+        }
+        line.insert(pos, 1, static_cast<char>(c));
+        put(line.substr(pos));
+        ++pos;
+        left(line.size() - pos);
+        break;
+    }
+  }
 }
 
 int runcommand(const char* command) {

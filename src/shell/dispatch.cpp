@@ -5,6 +5,7 @@
 
 #include "arith/arith.h"
 #include "expr/expr.h"
+#include "platform/platform.h"
 #include "shell/shell.h"
 #include "symbols/symbols.h"
 #include "units/units.h"
@@ -68,6 +69,7 @@ void squeeze(char* text) {
 }
 
 bool getinputline(char* buf, std::size_t size) {
+  if (isterminal()) return editline(buf, size);
   // Character by character, so that a NUL byte cannot hide the line end;
   // the rest of an over-long line is dropped, not read as a further line.
   std::size_t n = 0;

@@ -111,4 +111,33 @@ TEST(Waitkey, CursorKeyCountsAsOneKey) {
   EXPECT_EQ(s.wait(), 0);
 }
 
+// At the terminal a line is edited before it is handed over: cursor keys, deleting,
+// history, Ctrl-C dropping the line and Ctrl-D on an empty line ending the input.
+TEST(Editing, CursorKeysHistoryAndControlKeys) {
+  Session s("", {"/Q"});
+  auto prompt = [&] {
+    ASSERT_TRUE(s.expect(">")) << pty::visible(s.rest());
+    s.quiet(100ms);  // let the editor take the terminal before the keys arrive
+  };
+  prompt();
+  s.send("1+2\x1b[D\x1b[D" "0\n");  // 10+2
+  EXPECT_SHOWN(s, "\n12\n");
+  prompt();
+  s.send("9*9\x7f" "3\n");  // 9*3
+  EXPECT_SHOWN(s, "\n27\n");
+  prompt();
+  s.send("\x1b[A\x1b[A\n");  // back to 10+2
+  EXPECT_SHOWN(s, "\n12\n");
+  prompt();
+  s.send("555\x15" "7\x01" "-\n");  // Ctrl-U empties the line, Ctrl-A goes to its start
+  EXPECT_SHOWN(s, "\n-7\n");
+  prompt();
+  s.send("123\x03");
+  EXPECT_SHOWN(s, "^C\n>");
+  EXPECT_TRUE(s.quiet(200ms)) << pty::visible(s.rest());
+  s.quiet(100ms);
+  s.send("\x04");
+  EXPECT_EQ(s.wait(), 0) << pty::visible(s.output());
+}
+
 }  // namespace
