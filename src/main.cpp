@@ -38,10 +38,7 @@ int main(int argc, char** argv) {
   std::set_new_handler([] { nomemory("new"); });
   const std::string progdir = programdir(argc > 0 ? argv[0] : nullptr);
   linebuf[0] = '\0';
-  // The first variable record has a stop message of its own.
-  std::set_new_handler([] { nomemory("initvars()"); });
   initvars();
-  std::set_new_handler([] { nomemory("new"); });
 
   bool quiet = false;
   int first = 1;

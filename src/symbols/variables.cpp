@@ -2,6 +2,7 @@
 // which both LIST and SAVE use.
 #include <cstdio>
 #include <iterator>
+#include <new>
 #include <string_view>
 
 #include "expr/expr.h"
@@ -18,8 +19,11 @@ FuncDef::~FuncDef() {
 }
 
 void initvars() {
+  // Without its first record the program cannot run at all.
+  const std::new_handler previous = std::set_new_handler([] { nomemory("initvars()"); });
   varlist.clear();
   varlist.emplace_back("PREVIOUS");
+  std::set_new_handler(previous);
 }
 
 namespace {
