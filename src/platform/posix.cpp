@@ -2,6 +2,7 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <spawn.h>
+#include <sys/ioctl.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <termios.h>
@@ -9,6 +10,7 @@
 
 #include <cerrno>
 #include <climits>
+#include <cstdint>
 #include <cstdio>
 #include <fstream>
 #include <string>
@@ -48,8 +50,17 @@ class RawMode {
   bool ok_ = false;
 };
 
+// Keys that arrived while the editor waited for the terminal's answer to a
+// cursor query; they are handed out before anything new is read.
+std::string pending;
+
 // One byte from the terminal, or -1 at its end.
 int readbyte() {
+  if (!pending.empty()) {
+    const auto c = static_cast<unsigned char>(pending.front());
+    pending.erase(0, 1);
+    return c;
+  }
   unsigned char c;
   for (;;) {
     const ssize_t n = read(STDIN_FILENO, &c, 1);
@@ -60,12 +71,14 @@ int readbyte() {
 
 // True when another byte arrives within the time: the rest of a key's sequence.
 bool follows(int ms) {
+  if (!pending.empty()) return true;
   pollfd p{STDIN_FILENO, POLLIN, 0};
   return poll(&p, 1, ms) > 0 && (p.revents & POLLIN);
 }
 
 constexpr int ESC = 27;
 constexpr int SEQUENCEGAP = 40;  // ms between the bytes of one key
+constexpr int ANSWERWAIT = 100;  // ms for the terminal to answer a cursor query
 
 }  // namespace
 
@@ -79,8 +92,7 @@ int readkey() {
     // or function key) is swallowed whole and reported as one key.
     bool sequence = false;
     while (follows(SEQUENCEGAP)) {
-      unsigned char rest[64];
-      if (read(STDIN_FILENO, rest, sizeof rest) <= 0) break;
+      if (readbyte() < 0) break;
       sequence = true;
     }
     if (sequence) key = 0;
@@ -135,8 +147,31 @@ void put(const std::string& text) {
   }
 }
 
-void left(std::size_t n) {
-  if (n) put("\x1b[" + std::to_string(n) + "D");
+// Asks the terminal where the cursor stands and returns its column (from 0),
+// or -1 when no answer comes. Keys typed meanwhile are kept for later.
+int cursorcolumn() {
+  put("\x1b[6n");
+  std::string got;
+  while (follows(ANSWERWAIT)) {
+    const int c = readbyte();
+    if (c < 0) break;
+    got += static_cast<char>(c);
+    const std::size_t esc = got.rfind("\x1b[");
+    if (c != 'R' || esc == std::string::npos) continue;
+    int row = 0, col = 0;
+    char end = 0;
+    if (std::sscanf(got.c_str() + esc, "\x1b[%d;%d%c", &row, &col, &end) == 3 && end == 'R') {
+      pending += got.substr(0, esc);
+      return col - 1;
+    }
+  }
+  pending += got;
+  return -1;
+}
+
+int termwidth() {
+  winsize ws{};
+  return ioctl(STDOUT_FILENO, TIOCGWINSZ, &ws) == 0 ? ws.ws_col : 0;
 }
 
 std::vector<std::string> history;
@@ -151,15 +186,42 @@ bool editline(char* buf, std::size_t size) {
   std::size_t browsing = history.size();
   std::string draft;
 
-  auto redrawfrom = [&](std::size_t from) {
-    put(line.substr(from) + "\x1b[K");
-    left(line.size() - from);
+  // A line longer than the terminal is wide runs over several rows, and the
+  // cursor has to be moved across them; that needs the width and the column
+  // the line starts in. A terminal that does not say is treated as endless.
+  const int col0 = cursorcolumn();
+  const int cols = termwidth();
+  const std::size_t width = col0 >= 0 && cols > col0 ? static_cast<std::size_t>(cols) : SIZE_MAX;
+  const std::size_t start = col0 >= 0 && width != SIZE_MAX ? static_cast<std::size_t>(col0) : 0;
+  std::size_t at = 0;  // where the terminal's cursor stands, as an index into the line
+
+  auto moveto = [&](std::size_t to) {
+    const std::size_t r0 = (start + at) / width, c0 = (start + at) % width;
+    const std::size_t r1 = (start + to) / width, c1 = (start + to) % width;
+    if (r1 < r0) put("\x1b[" + std::to_string(r0 - r1) + "A");
+    if (r1 > r0) put("\x1b[" + std::to_string(r1 - r0) + "B");
+    if (c1 < c0) put("\x1b[" + std::to_string(c0 - c1) + "D");
+    if (c1 > c0) put("\x1b[" + std::to_string(c1 - c0) + "C");
+    at = to;
   };
-  auto replace = [&](const std::string& text) {
-    left(pos);
-    line = text.substr(0, size - 1);
-    pos = line.size();
-    put(line + "\x1b[K");
+  // Writes the line from the given index on, clears what an older, longer
+  // line left behind, and puts the cursor back at pos.
+  auto writefrom = [&](std::size_t from) {
+    moveto(from);
+    put(line.substr(from));
+    at = line.size();
+    // A row filled to its last column leaves the cursor there; move it onto
+    // the next row, where the counting above expects it.
+    if (at > from && (start + at) % width == 0) put("\r\n");
+  };
+  auto redrawfrom = [&](std::size_t from) {
+    writefrom(from);
+    put(width == SIZE_MAX ? "\x1b[K" : "\x1b[J");
+    moveto(pos);
+  };
+  auto toend = [&] {
+    moveto(line.size());
+    if (line.empty() || (start + at) % width != 0) put("\n");
   };
 
   for (;;) {
@@ -171,7 +233,7 @@ bool editline(char* buf, std::size_t size) {
         [[fallthrough]];
       case '\n':
       case '\r': {
-        put("\n");
+        toend();
         if (!line.empty() && (history.empty() || history.back() != line)) history.push_back(line);
         line.copy(buf, line.size());
         buf[line.size()] = '\0';
@@ -187,6 +249,7 @@ bool editline(char* buf, std::size_t size) {
         }
         break;
       case 3:  // Ctrl-C drops the line
+        moveto(line.size());
         put("^C\n");
         buf[0] = '\0';
         return true;
@@ -194,53 +257,50 @@ bool editline(char* buf, std::size_t size) {
       case '\b':
         if (pos) {
           line.erase(--pos, 1);
-          left(1);
           redrawfrom(pos);
         }
         break;
       case K_LEFT:
       case 2:  // Ctrl-B
-        if (pos) {
-          --pos;
-          left(1);
-        }
+        if (pos) moveto(--pos);
         break;
       case K_RIGHT:
       case 6:  // Ctrl-F
-        if (pos < line.size()) put(std::string(1, line[pos++]));
+        if (pos < line.size()) moveto(++pos);
         break;
       case K_HOME:
       case 1:  // Ctrl-A
-        left(pos);
-        pos = 0;
+        moveto(pos = 0);
         break;
       case K_END:
       case 5:  // Ctrl-E
-        put(line.substr(pos));
-        pos = line.size();
+        moveto(pos = line.size());
         break;
       case 21:  // Ctrl-U: delete to the start
-        left(pos);
         line.erase(0, pos);
         pos = 0;
         redrawfrom(0);
         break;
       case 11:  // Ctrl-K: delete to the end
         line.erase(pos);
-        put("\x1b[K");
+        redrawfrom(pos);
         break;
       case K_UP:
       case 16:  // Ctrl-P
         if (browsing > 0) {
           if (browsing == history.size()) draft = line;
-          replace(history[--browsing]);
+          line = history[--browsing].substr(0, size - 1);
+          pos = line.size();
+          redrawfrom(0);
         }
         break;
       case K_DOWN:
       case 14:  // Ctrl-N
         if (browsing < history.size()) {
           ++browsing;
-          replace(browsing == history.size() ? draft : history[browsing]);
+          line = (browsing == history.size() ? draft : history[browsing]).substr(0, size - 1);
+          pos = line.size();
+          redrawfrom(0);
         }
         break;
       default:
@@ -251,9 +311,9 @@ bool editline(char* buf, std::size_t size) {
           break;
         }
         line.insert(pos, 1, static_cast<char>(c));
-        put(line.substr(pos));
         ++pos;
-        left(line.size() - pos);
+        if (pos == line.size()) writefrom(pos - 1);  // typed at the end: nothing to clear
+        else redrawfrom(pos - 1);
         break;
     }
   }

@@ -140,4 +140,25 @@ TEST(Editing, CursorKeysHistoryAndControlKeys) {
   EXPECT_EQ(s.wait(), 0) << pty::visible(s.output());
 }
 
+// A line longer than the terminal is wide runs over two rows; the editor learns
+// where the line starts from the terminal, and Home goes back up a row to it.
+// Keys typed before the terminal answers are kept.
+TEST(Editing, LongLineAcrossRows) {
+  Session s("", {"/Q"});
+  ASSERT_TRUE(s.expect(">\x1b[6n")) << pty::visible(s.output());
+  s.send("7\x1b[24;2R\n");
+  EXPECT_SHOWN(s, "7\n7\n>\x1b[6n");
+  s.send("\x1b[24;2R");  // the line starts in column 2 of 80
+  s.quiet(150ms);
+  std::string line;
+  for (int n = 0; n < 50; ++n) line += "1+";
+  s.send(line + "1");  // 101 characters: up to column 22 of the second row
+  s.send("\x01");
+  EXPECT_SHOWN(s, "\x1b[1A\x1b[21D");
+  s.send("2*\n");
+  EXPECT_SHOWN(s, "\n52\n");
+  s.send("QUIT\n");
+  EXPECT_EQ(s.wait(), 0);
+}
+
 }  // namespace
