@@ -167,6 +167,19 @@ stdout:
 >6
 >
 
+=== a chain of variables: each one takes two levels of the 2000, so about 1000 of them work
+args: /Q
+startup: fixtures/expr-chain.omx
+stdin:
+V999
+V1000
+V10
+stdout:
+>1000
+>Error: expression nested too deeply.
+>11
+>
+
 === the trace of an expression with an unknown name
 args: /Q
 stdin:
