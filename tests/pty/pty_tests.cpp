@@ -133,7 +133,7 @@ TEST(Editing, CursorKeysHistoryAndControlKeys) {
   EXPECT_SHOWN(s, "\n-7\n");
   prompt();
   s.send("123\x03");
-  EXPECT_SHOWN(s, "^C\n>");
+  EXPECT_SHOWN(s, "^C\n>\x1b[6n");  // the new line asks where it starts, and nothing else comes
   EXPECT_TRUE(s.quiet(200ms)) << pty::visible(s.rest());
   s.quiet(100ms);
   s.send("\x04");
