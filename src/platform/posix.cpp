@@ -12,6 +12,8 @@
 #include <climits>
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -189,8 +191,10 @@ bool editline(char* buf, std::size_t size) {
   // A line longer than the terminal is wide runs over several rows, and the
   // cursor has to be moved across them; that needs the width and the column
   // the line starts in. A terminal that does not say is treated as endless.
-  const int col0 = cursorcolumn();
   const int cols = termwidth();
+  const char* term = std::getenv("TERM");
+  const bool asks = cols > 0 && !(term && std::strcmp(term, "dumb") == 0);
+  const int col0 = asks ? cursorcolumn() : -1;
   const std::size_t width = col0 >= 0 && cols > col0 ? static_cast<std::size_t>(cols) : SIZE_MAX;
   const std::size_t start = col0 >= 0 && width != SIZE_MAX ? static_cast<std::size_t>(col0) : 0;
   std::size_t at = 0;  // where the terminal's cursor stands, as an index into the line
