@@ -1,13 +1,10 @@
 // Start-up and the prompt loop.
-#include <cstdio>
 #include <cstring>
 #include <new>
 #include <string>
 
-#include "expr/expr.h"
 #include "platform/platform.h"
 #include "shell/shell.h"
-#include "symbols/symbols.h"
 
 namespace {
 
@@ -17,34 +14,34 @@ bool sameword(const char* a, const char* b) {
   return *a == *b;
 }
 
-void banner() {
-  std::printf("Ombrelix Version 2.4, a calculator for numbers with units of measure.\n");
-  std::printf("\nEnter HELP for a very brief summary of commands.\n");
+void banner(Session& s) {
+  s.out("Ombrelix Version 2.4, a calculator for numbers with units of measure.\n");
+  s.out("\nEnter HELP for a very brief summary of commands.\n");
 }
 
-// Joins the arguments into the line buffer, each followed by a blank; what
-// does not fit is dropped.
-void joinargs(int argc, char** argv, int first) {
+// Joins the arguments into one line, each followed by a blank; what does
+// not fit is dropped.
+std::string joinargs(int argc, char** argv, int first) {
   std::string joined;
   for (int i = first; i < argc; ++i) (joined += argv[i]) += ' ';
   if (joined.size() >= LINESIZE) joined.resize(LINESIZE - 1);
-  std::memcpy(linebuf, joined.c_str(), joined.size() + 1);
-  squeeze(linebuf);
+  return joined;
 }
 
-}  // namespace
+// Copies a line into the dispatcher's buffer, cut as a typed line is.
+void setline(char* buf, const std::string& text) {
+  const std::size_t n = std::min(std::strlen(text.c_str()), LINESIZE - 1);
+  std::memcpy(buf, text.c_str(), n);
+  buf[n] = '\0';
+}
 
-int main(int argc, char** argv) {
-  std::set_new_handler([] { nomemory("new"); });
+int run(Session& s, Stdconsole& console, int argc, char** argv) {
   const std::string progdir = programdir(argc > 0 ? argv[0] : nullptr);
-  linebuf[0] = '\0';
-  initvars();
-
   bool quiet = false;
   int first = 1;
   if (argc > 1) {
     if (sameword(argv[1], "?") || sameword(argv[1], "/?") || sameword(argv[1], "-?")) {
-      std::printf("Usage: ombrelix [/Q] [expression]\n\n");
+      s.out("Usage: ombrelix [/Q] [expression]\n\n");
       return 0;
     }
     if (sameword(argv[1], "/q")) {
@@ -52,27 +49,44 @@ int main(int argc, char** argv) {
       first = 2;
     }
   }
-  joinargs(argc, argv, first);
-  const bool runonce = linebuf[0] != '\0';
+  char line[LINESIZE];
+  setline(line, joinargs(argc, argv, first));
+  squeeze(line);
+  const bool runonce = line[0] != '\0';
   if (runonce) quiet = true;
 
-  if (!quiet) banner();
-  readfile((progdir + "ombrelix.omx").c_str());
-  markstartup();
+  if (!quiet) banner(s);
+  readfile(s, (progdir + "ombrelix.omx").c_str());
+  if (s.quit) return 0;
+  markstartup(s);
 
   if (runonce) {
-    doline(linebuf);
-    std::fflush(stdout);
-    return errorcode ? 1 : 0;
+    doline(s, line);
+    return s.failed() && !s.quit ? 1 : 0;
   }
+  std::string typed;
   for (;;) {
-    std::printf(">");
-    std::fflush(stdout);
-    if (!getinputline(linebuf, LINESIZE)) {
+    if (!console.readline(">", typed)) {
       // The end of input ends the program as QUIT does.
-      std::printf("\n");
+      s.out("\n");
       return 0;
     }
-    doline(linebuf);
+    setline(line, typed);
+    doline(s, line);
+    if (s.quit) return 0;
+  }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  Stdconsole console;
+  Session session(console);
+  try {
+    const int status = run(session, console, argc, argv);
+    console.flush();
+    return status;
+  } catch (const std::bad_alloc&) {
+    nomemory(session.pool, "new");
   }
 }

@@ -1,19 +1,28 @@
-// Arithmetic and functions: the numeric tower, the operator table and its
-// handlers, the elementary and special functions and FACTOR.
+// Arithmetic and evaluation: the numeric tower, the operator table and its
+// handlers, the elementary and special functions, and the evaluator.
 #pragma once
 #include <cstdint>
 
-struct Node;
+#include "expr/expr.h"
+
+struct Session;
 
 // ---- numeric tower ---------------------------------------------------------------
-void promote(Node* node, int16_t type);
-void commontype(Node* a, Node* b);
-void reducefraction(Node* node);
+// The value of a number as the given type (an integer outside 16 bits asked
+// to be a fraction becomes a real); anything else comes back as it was.
+Nodeptr promote(Nodeptr node, int16_t type);
+// Lifts both numbers to the higher of their types.
+void commontype(Nodeptr& a, Nodeptr& b);
+// A fraction in lowest terms with a positive denominator, or the integer or
+// real it stands for; other nodes stay as they are.
+void reducefraction(Nodeptr& node);
 
 // ---- operators ----------------------------------------------------------------------
 enum OpKind : int16_t { OK_NONE = 0, OK_BINARY = 1, OK_PREFIX = 2, OK_POSTFIX = 3 };
-using Binaryop = Node* (*)(Node*, Node*);
-using Unaryop = Node* (*)(Node*);
+// Handlers take numbers of one type (except '^') and return a new value, or
+// null with the session's error set.
+using Binaryop = Nodeptr (*)(Session&, const Node*, const Node*);
+using Unaryop = Nodeptr (*)(Session&, const Node*);
 struct Operator {
   const char* name;
   int16_t precedence;
@@ -24,37 +33,25 @@ struct Operator {
 constexpr int NUMOPS = 17;
 extern const Operator optable[NUMOPS];
 
-Node* opadd(Node* a, Node* b);
-Node* opsub(Node* a, Node* b);
-Node* opmul(Node* a, Node* b);
-Node* opdiv(Node* a, Node* b);
-Node* oppow(Node* a, Node* b);
-Node* opand(Node* a, Node* b);
-Node* opor(Node* a, Node* b);
-Node* opmod(Node* a, Node* b);
-Node* opbitand(Node* a, Node* b);
-Node* opbitor(Node* a, Node* b);
-Node* opnot(Node* a);
-Node* opneg(Node* a);
-Node* opbitnot(Node* a);
-
 // ---- functions --------------------------------------------------------------------------
-// Writes "name: kind error" on the error stream, after flushing the console.
-void rangereport(const char* routine, const char* kind);
-double powreal(double base, double exponent);  // the power with its range reports
+// Writes "name: kind error" on the error stream, after the console's output.
+void rangereport(Session& s, const char* routine, const char* kind);
 
-struct MathEntry { const char* name; double (*routine)(double); };
+struct MathEntry { const char* name; double (*routine)(Session&, double); };
 constexpr int NUMMATH = 10;
 extern const MathEntry mathtable[NUMMATH];
-Node* callmath(const Node* call, int index);
+Nodeptr callmath(Session& s, const Node* call, int index);
 
-using Specialfn = Node* (*)(const Node*, const Node*, const Node*, const Node*);
+// The special functions take their arguments unevaluated (null past the last).
+using Specialfn = Nodeptr (*)(Session&, const Node*, const Node*, const Node*, const Node*);
 struct SpecialEntry { const char* name; Specialfn handler; };
 constexpr int NUMSPECIAL = 3;
 extern const SpecialEntry specialtable[NUMSPECIAL];
-extern double partitions;
-Node* factorial(Node* node);
-Node* integrate(const Node* f, const Node* a, const Node* b, const Node* p);
-Node* derivative(const Node* e, const Node*, const Node*, const Node*);
+Nodeptr factorial(Session& s, const Node* node);
 
-void dofactor(char* args);
+// ---- evaluator ---------------------------------------------------------------------
+// The value of a tree (owned by the caller): names resolve against the
+// variables or stay symbolic. Null without a value, or with the error set.
+Nodeptr evaluate(Session& s, const Node* node);
+// Parses and evaluates one expression at the cursor; null with the error set.
+Nodeptr evaltext(Session& s, const char*& cursor);

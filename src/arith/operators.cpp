@@ -1,5 +1,5 @@
 // The operator table and its handlers. Operands arrive as numbers of one
-// type (except for '^'); results are new nodes, or null with errorcode set.
+// type (except for '^'); results are new nodes, or null with the error set.
 #include <cfloat>
 #include <cmath>
 #include <cstdint>
@@ -8,44 +8,38 @@
 
 #include "arith/arith.h"
 #include "expr/expr.h"
-#include "shell/shell.h"
+#include "session/session.h"
 #include "units/units.h"
 
 namespace {
 
 // An exact integer result that does not fit 32 bits becomes a real.
-Node* makeinteger(long long v) {
-  if (v >= INT32_MIN && v <= INT32_MAX) return newinteger(static_cast<int32_t>(v));
-  return newreal(static_cast<double>(v));
+Nodeptr makeinteger(Pool& pool, long long v) {
+  if (v >= INT32_MIN && v <= INT32_MAX) return newinteger(pool, static_cast<int32_t>(v));
+  return newreal(pool, static_cast<double>(v));
 }
 
 // A fraction result: unreduced while it fits the fraction type, otherwise
 // reduced in wide integers, and a real when even that does not fit. The
 // sign always lives in the numerator.
-Node* makefraction(long long num, long long den) {
+Nodeptr makefraction(Pool& pool, long long num, long long den) {
   if (den < 0) {
     num = -num;
     den = -den;
   }
   if (num >= INT16_MIN && num <= INT16_MAX && den <= INT16_MAX)
-    return newfraction(static_cast<int16_t>(num), static_cast<int16_t>(den));
+    return newfraction(pool, static_cast<int16_t>(num), static_cast<int16_t>(den));
   const long long g = std::gcd(num, den);
   if (g > 1) {
     num /= g;
     den /= g;
   }
-  if (den == 1) return makeinteger(num);
+  if (den == 1) return makeinteger(pool, num);
   if (num >= INT16_MIN && num <= INT16_MAX && den <= INT16_MAX)
-    return newfraction(static_cast<int16_t>(num), static_cast<int16_t>(den));
-  return newreal(static_cast<double>(num) / static_cast<double>(den));
+    return newfraction(pool, static_cast<int16_t>(num), static_cast<int16_t>(den));
+  return newreal(pool, static_cast<double>(num) / static_cast<double>(den));
 }
 
-Node* makedimnum(double value, const DimVector& dims) {
-  Node* n = newdimnum();
-  dimval(n).value = value;
-  dimval(n).dims = dims;
-  return n;
-}
 
 DimVector combine(const DimVector& a, const DimVector& b, int sign) {
   DimVector v{};
@@ -53,165 +47,177 @@ DimVector combine(const DimVector& a, const DimVector& b, int sign) {
   return v;
 }
 
-Node* typemismatch() {
-  errorcode = E_TYPE;
+Nodeptr typemismatch(Session& s) {
+  s.fail(E_TYPE);
   return nullptr;
 }
 
-Node* computeerror() {
-  errorcode = E_COMPUTE;
+Nodeptr computeerror(Session& s) {
+  s.fail(E_COMPUTE);
   return nullptr;
 }
 
 bool integers(const Node* a, const Node* b) { return a->type == NT_INTEGER && b->type == NT_INTEGER; }
 
 // Addition and subtraction share their dimension check.
-Node* addsub(Node* a, Node* b, int sign) {
+Nodeptr addsub(Session& s, const Node* a, const Node* b, int sign) {
+  Pool& pool = s.pool;
   switch (a->type) {
-    case NT_INTEGER: return makeinteger(static_cast<long long>(intval(a)) + sign * static_cast<long long>(intval(b)));
+    case NT_INTEGER: return makeinteger(pool, static_cast<long long>(intval(a)) + sign * static_cast<long long>(intval(b)));
     case NT_FRACTION: {
       const Fraction x = fracval(a), y = fracval(b);
-      return makefraction(static_cast<long long>(x.num) * y.den + sign * static_cast<long long>(y.num) * x.den,
+      return makefraction(pool, static_cast<long long>(x.num) * y.den + sign * static_cast<long long>(y.num) * x.den,
                           static_cast<long long>(x.den) * y.den);
     }
-    case NT_REAL: return newreal(realval(a) + sign * realval(b));
+    case NT_REAL: return newreal(pool, realval(a) + sign * realval(b));
     case NT_DIMNUM: {
       const Dimnum &x = dimval(a), &y = dimval(b);
       const double v = x.value + sign * y.value;
-      if (samedims(x, y)) return makedimnum(v, x.dims);
-      std::printf(sign > 0 ? "Adding unlike dimensions!\n" : "Subtracting unlike dimensions!\n");
-      return makedimnum(v, DimVector{});
+      if (samedims(x, y)) return newdimnum(pool, v, x.dims);
+      s.out(sign > 0 ? "Adding unlike dimensions!\n" : "Subtracting unlike dimensions!\n");
+      return newdimnum(pool, v, DimVector{});
     }
-    default: return typemismatch();
+    default: return typemismatch(s);
   }
 }
 
-}  // namespace
+Nodeptr opadd(Session& s, const Node* a, const Node* b) { return addsub(s, a, b, 1); }
+Nodeptr opsub(Session& s, const Node* a, const Node* b) { return addsub(s, a, b, -1); }
 
-Node* opadd(Node* a, Node* b) { return addsub(a, b, 1); }
-Node* opsub(Node* a, Node* b) { return addsub(a, b, -1); }
-
-Node* opmul(Node* a, Node* b) {
+Nodeptr opmul(Session& s, const Node* a, const Node* b) {
+  Pool& pool = s.pool;
   switch (a->type) {
-    case NT_INTEGER: return makeinteger(static_cast<long long>(intval(a)) * intval(b));
+    case NT_INTEGER: return makeinteger(pool, static_cast<long long>(intval(a)) * intval(b));
     case NT_FRACTION: {
       const Fraction x = fracval(a), y = fracval(b);
-      return makefraction(static_cast<long long>(x.num) * y.num, static_cast<long long>(x.den) * y.den);
+      return makefraction(pool, static_cast<long long>(x.num) * y.num, static_cast<long long>(x.den) * y.den);
     }
-    case NT_REAL: return newreal(realval(a) * realval(b));
+    case NT_REAL: return newreal(pool, realval(a) * realval(b));
     case NT_DIMNUM:
-      return makedimnum(dimval(a).value * dimval(b).value, combine(dimval(a).dims, dimval(b).dims, 1));
-    default: return typemismatch();
+      return newdimnum(pool, dimval(a).value * dimval(b).value, combine(dimval(a).dims, dimval(b).dims, 1));
+    default: return typemismatch(s);
   }
 }
 
-Node* opdiv(Node* a, Node* b) {
+Nodeptr opdiv(Session& s, const Node* a, const Node* b) {
+  Pool& pool = s.pool;
   switch (a->type) {
     case NT_INTEGER:
-      if (intval(b) == 0) return computeerror();
-      return newreal(static_cast<double>(intval(a)) / intval(b));
+      if (intval(b) == 0) return computeerror(s);
+      return newreal(pool, static_cast<double>(intval(a)) / intval(b));
     case NT_FRACTION: {
       const Fraction x = fracval(a), y = fracval(b);
-      if (y.num == 0) return computeerror();
-      return makefraction(static_cast<long long>(x.num) * y.den, static_cast<long long>(x.den) * y.num);
+      if (y.num == 0) return computeerror(s);
+      return makefraction(pool, static_cast<long long>(x.num) * y.den, static_cast<long long>(x.den) * y.num);
     }
     case NT_REAL:
-      if (realval(b) == 0.0) return computeerror();
-      return newreal(realval(a) / realval(b));
+      if (realval(b) == 0.0) return computeerror(s);
+      return newreal(pool, realval(a) / realval(b));
     case NT_DIMNUM:
-      if (dimval(b).value == 0.0) return computeerror();
-      return makedimnum(dimval(a).value / dimval(b).value, combine(dimval(a).dims, dimval(b).dims, -1));
-    default: return typemismatch();
+      if (dimval(b).value == 0.0) return computeerror(s);
+      return newdimnum(pool, dimval(a).value / dimval(b).value, combine(dimval(a).dims, dimval(b).dims, -1));
+    default: return typemismatch(s);
   }
 }
 
-Node* opneg(Node* a) {
+Nodeptr opneg(Session& s, const Node* a) {
+  Pool& pool = s.pool;
   switch (a->type) {
-    case NT_INTEGER: return makeinteger(-static_cast<long long>(intval(a)));
-    case NT_FRACTION: return makefraction(-static_cast<long long>(fracval(a).num), fracval(a).den);
-    case NT_REAL: return newreal(-realval(a));
-    case NT_DIMNUM: return makedimnum(-dimval(a).value, dimval(a).dims);
-    default: return typemismatch();
+    case NT_INTEGER: return makeinteger(pool, -static_cast<long long>(intval(a)));
+    case NT_FRACTION: return makefraction(pool, -static_cast<long long>(fracval(a).num), fracval(a).den);
+    case NT_REAL: return newreal(pool, -realval(a));
+    case NT_DIMNUM: return newdimnum(pool, -dimval(a).value, dimval(a).dims);
+    default: return typemismatch(s);
   }
 }
 
-double powreal(double base, double x) {
+double powreal(Session& s, double base, double x) {
   if (std::isnan(base) || std::isnan(x)) return std::pow(base, x);
   if (base == 0 && x == 0) {
-    rangereport("pow", "DOMAIN");
+    rangereport(s, "pow", "DOMAIN");
     return 1;
   }
   if (base == 0 && x < 0) {
-    rangereport("pow", "DOMAIN");
+    rangereport(s, "pow", "DOMAIN");
     return DBL_MAX;
   }
   if (base == 0) return 0;
   if (x == 0) return 1;
   if (base < 0 && std::isfinite(x) && x != std::trunc(x)) {
-    rangereport("pow", "DOMAIN");
+    rangereport(s, "pow", "DOMAIN");
     return std::nan("");
   }
   const double r = std::pow(base, x);
   if (std::isinf(r) && std::isfinite(base) && std::isfinite(x)) {
-    rangereport("pow", "OVERFLOW");
+    rangereport(s, "pow", "OVERFLOW");
     return std::copysign(DBL_MAX, r);
   }
   if (r != 0 && std::fabs(r) < DBL_MIN) return 0;
   return r;
 }
 
-Node* oppow(Node* a, Node* b) {
-  if (b->type == NT_DIMNUM) return typemismatch();
-  promote(b, NT_REAL);
-  const double x = realval(b);
+// A number's value as a real, as the tower would lift it.
+double realof(const Node* n) {
+  switch (n->type) {
+    case NT_INTEGER: return intval(n);
+    case NT_FRACTION: return static_cast<double>(fracval(n).num) / fracval(n).den;
+    case NT_REAL: return realval(n);
+    default: return dimval(n).value;
+  }
+}
+
+Nodeptr oppow(Session& s, const Node* a, const Node* b) {
+  if (b->type == NT_DIMNUM) return typemismatch(s);
+  const double x = realof(b);
   if (a->type == NT_DIMNUM) {
     DimVector v{};
     for (int i = 0; i < MAXDIMS; ++i) {
       const double e = std::trunc(dimval(a).dims.e[i] * x);
       v.e[i] = static_cast<int16_t>(std::isnan(e) ? 0 : std::fmax(INT16_MIN, std::fmin(INT16_MAX, e)));
     }
-    return makedimnum(powreal(dimval(a).value, x), v);
+    return newdimnum(s.pool, powreal(s, dimval(a).value, x), v);
   }
-  promote(a, NT_REAL);
-  return newreal(powreal(realval(a), x));
+  return newreal(s.pool, powreal(s, realof(a), x));
 }
 
-Node* opand(Node* a, Node* b) {
-  if (!integers(a, b)) return typemismatch();
-  return newinteger(intval(a) != 0 && intval(b) != 0);
+Nodeptr opand(Session& s, const Node* a, const Node* b) {
+  if (!integers(a, b)) return typemismatch(s);
+  return newinteger(s.pool, intval(a) != 0 && intval(b) != 0);
 }
 
-Node* opor(Node* a, Node* b) {
-  if (!integers(a, b)) return typemismatch();
-  return newinteger(intval(a) != 0 || intval(b) != 0);
+Nodeptr opor(Session& s, const Node* a, const Node* b) {
+  if (!integers(a, b)) return typemismatch(s);
+  return newinteger(s.pool, intval(a) != 0 || intval(b) != 0);
 }
 
-Node* opmod(Node* a, Node* b) {
-  if (!integers(a, b)) return typemismatch();
-  if (intval(b) == 0) return computeerror();
-  if (intval(b) == -1) return newinteger(0);  // INT32_MIN % -1 would trap
-  return newinteger(intval(a) % intval(b));
+Nodeptr opmod(Session& s, const Node* a, const Node* b) {
+  if (!integers(a, b)) return typemismatch(s);
+  if (intval(b) == 0) return computeerror(s);
+  if (intval(b) == -1) return newinteger(s.pool, 0);  // INT32_MIN % -1 would trap
+  return newinteger(s.pool, intval(a) % intval(b));
 }
 
-Node* opbitand(Node* a, Node* b) {
-  if (!integers(a, b)) return typemismatch();
-  return newinteger(intval(a) & intval(b));
+Nodeptr opbitand(Session& s, const Node* a, const Node* b) {
+  if (!integers(a, b)) return typemismatch(s);
+  return newinteger(s.pool, intval(a) & intval(b));
 }
 
-Node* opbitor(Node* a, Node* b) {
-  if (!integers(a, b)) return typemismatch();
-  return newinteger(intval(a) | intval(b));
+Nodeptr opbitor(Session& s, const Node* a, const Node* b) {
+  if (!integers(a, b)) return typemismatch(s);
+  return newinteger(s.pool, intval(a) | intval(b));
 }
 
-Node* opnot(Node* a) {
-  if (a->type != NT_INTEGER) return typemismatch();
-  return newinteger(intval(a) == 0);
+Nodeptr opnot(Session& s, const Node* a) {
+  if (a->type != NT_INTEGER) return typemismatch(s);
+  return newinteger(s.pool, intval(a) == 0);
 }
 
-Node* opbitnot(Node* a) {
-  if (a->type != NT_INTEGER) return typemismatch();
-  return newinteger(~intval(a));
+Nodeptr opbitnot(Session& s, const Node* a) {
+  if (a->type != NT_INTEGER) return typemismatch(s);
+  return newinteger(s.pool, ~intval(a));
 }
+
+}  // namespace
 
 // ORDER OPERATORS: node type NT_OPBASE + index; the parser searches it in
 // this order, so "&&" comes before "&" and binary "-" before negation.

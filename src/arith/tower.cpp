@@ -1,5 +1,5 @@
-// The numeric tower: integer, fraction, real, dimensioned number. Nodes are
-// retyped in place so every pointer to them stays valid.
+// The numeric tower: integer, fraction, real, dimensioned number. A lifted
+// number is a new node that takes the old one's place.
 #include <cstdint>
 #include <cstdlib>
 #include <limits>
@@ -7,19 +7,8 @@
 
 #include "arith/arith.h"
 #include "expr/expr.h"
-#include "units/units.h"
 
 namespace {
-
-void setreal(Node* node, double v) {
-  *static_cast<double*>(reallocnode(node, NT_REAL, sizeof(double))) = v;
-}
-
-void setdimnum(Node* node, double v) {
-  auto* d = static_cast<Dimnum*>(reallocnode(node, NT_DIMNUM, sizeof(Dimnum)));
-  initdimnum(*d);
-  d->value = v;
-}
 
 double numbervalue(const Node* node) {
   switch (node->type) {
@@ -33,42 +22,43 @@ double numbervalue(const Node* node) {
 
 }  // namespace
 
-void promote(Node* node, int16_t type) {
-  if (!isconstant(node) || node->type == type) return;
+Nodeptr promote(Nodeptr node, int16_t type) {
+  if (!isconstant(node.get()) || node->type == type) return node;
+  Pool& pool = *node->pool;
   if (type == NT_FRACTION) {
-    if (node->type != NT_INTEGER) return;
-    const int32_t v = intval(node);
+    if (node->type != NT_INTEGER) return node;
+    const int32_t v = intval(node.get());
     // An integer outside the fraction's 16 bits cannot be one: it becomes a real.
-    if (v < INT16_MIN || v > INT16_MAX) setreal(node, v);
-    else *static_cast<Fraction*>(reallocnode(node, NT_FRACTION, sizeof(Fraction))) =
-        Fraction{static_cast<int16_t>(v), 1};
-    return;
+    if (v < INT16_MIN || v > INT16_MAX) return newreal(pool, v);
+    return newfraction(pool, static_cast<int16_t>(v), 1);
   }
-  const double v = numbervalue(node);
-  if (type == NT_REAL) setreal(node, v);
-  else if (type == NT_DIMNUM) setdimnum(node, v);
+  const double v = numbervalue(node.get());
+  if (type == NT_REAL) return newreal(pool, v);
+  if (type == NT_DIMNUM) return newdimnum(pool, v);
+  return node;
 }
 
-void commontype(Node* a, Node* b) {
+void commontype(Nodeptr& a, Nodeptr& b) {
   int16_t target = NT_INTEGER;
   if (a->type == NT_FRACTION || b->type == NT_FRACTION) target = NT_FRACTION;
   if (a->type == NT_REAL || b->type == NT_REAL) target = NT_REAL;
   if (a->type == NT_DIMNUM || b->type == NT_DIMNUM) target = NT_DIMNUM;
-  if (a->type != target) promote(a, target);
-  if (b->type != target) promote(b, target);
+  if (a->type != target) a = promote(std::move(a), target);
+  if (b->type != target) b = promote(std::move(b), target);
   // A large integer lifted towards a fraction became a real; follow it.
   if (a->type != b->type) {
-    promote(a, NT_REAL);
-    promote(b, NT_REAL);
+    a = promote(std::move(a), NT_REAL);
+    b = promote(std::move(b), NT_REAL);
   }
 }
 
-void reducefraction(Node* node) {
+void reducefraction(Nodeptr& node) {
   if (!node || node->type != NT_FRACTION) return;
-  long long n = fracval(node).num, d = fracval(node).den;
+  Pool& pool = *node->pool;
+  long long n = fracval(node.get()).num, d = fracval(node.get()).den;
   if (d == 0) {
-    setreal(node, n == 0 ? std::numeric_limits<double>::quiet_NaN()
-                           : (n > 0 ? 1 : -1) * std::numeric_limits<double>::infinity());
+    node = newreal(pool, n == 0 ? std::numeric_limits<double>::quiet_NaN()
+                                : (n > 0 ? 1 : -1) * std::numeric_limits<double>::infinity());
     return;
   }
   if (d < 0) {
@@ -81,11 +71,7 @@ void reducefraction(Node* node) {
     n /= g;
     d /= g;
   }
-  if (d == 1) {
-    *static_cast<int32_t*>(reallocnode(node, NT_INTEGER, sizeof(int32_t))) = static_cast<int32_t>(n);
-  } else if (n > INT16_MAX || d > INT16_MAX) {
-    setreal(node, static_cast<double>(n) / static_cast<double>(d));
-  } else {
-    fracval(node) = Fraction{static_cast<int16_t>(n), static_cast<int16_t>(d)};
-  }
+  if (d == 1) node = newinteger(pool, static_cast<int32_t>(n));
+  else if (n > INT16_MAX || d > INT16_MAX) node = newreal(pool, static_cast<double>(n) / static_cast<double>(d));
+  else fracval(node.get()) = Fraction{static_cast<int16_t>(n), static_cast<int16_t>(d)};
 }

@@ -1,14 +1,20 @@
 // The expression engine: value nodes and their pool, number literals, the
-// parser, the evaluator and the printer.
+// parser and the printer.
 #pragma once
 #include <cstddef>
 #include <cstdint>
-#include <cstdio>
+#include <memory>
+#include <string>
+#include <variant>
+#include <vector>
 
-struct Dimnum;
+#include "units/units.h"
+
+struct Session;
+class Console;
 
 // ---- nodes --------------------------------------------------------------------
-// Operator nodes are NT_OPBASE + the operator's number in optable.
+// ORDER OPERATORS: operator nodes are NT_OPBASE + the operator's number in optable.
 enum : int16_t {
   NT_NULL = 0, NT_NAME = 1, NT_INTEGER = 2, NT_FRACTION = 3, NT_REAL = 4,
   NT_DIMNUM = 5, NT_CALL = 6, NT_OPBASE = 6,
@@ -17,68 +23,86 @@ enum : int16_t {
   NT_LAST = NT_BITOR,
 };
 
-struct Node {
-  int16_t type;
-  void* payload;  // owned; compound payloads are null-terminated Node* arrays
-};
-
 struct Fraction { int16_t num, den; };
 
-extern long long nodecount;  // live nodes
+// Every node of a session is counted here from its making to its end.
+struct Pool {
+  long long live = 0;
+  Console* console = nullptr;  // where the fatal out-of-memory stop reports
+};
 
-Node* allocnode(int16_t type, std::size_t size);
-Node* newname(const char* text);
-Node* newreal(double value);
-Node* newinteger(int32_t value);
-Node* newfraction(int16_t num, int16_t den);
-Node* newdimnum();
-Node* newcompound(int16_t type);
-Node* newunary(int16_t type, Node* child);
-Node* newbinary(int16_t type, Node* left, Node* right);
-Node* linknode(Node* parent, Node* child);
-Node* unlinknode(Node* parent, Node* child);
-void* reallocnode(Node* node, int16_t type, std::size_t size);
-void freechildren(Node* node);
-void freenode(Node* node);
-std::size_t payloadsize(const Node* node);
-Node* copynode(const Node* node);
+struct Node;
+using Nodeptr = std::unique_ptr<Node>;
+using Children = std::vector<Nodeptr>;
+
+// A value or an expression tree. A name, a call (its name first, then the
+// arguments) and an operator own their parts.
+struct Node {
+  int16_t type;
+  std::variant<std::monostate, std::string, int32_t, Fraction, double, Dimnum, Children> data;
+  Pool* pool;
+
+  Node(Pool& p, int16_t t) : type(t), pool(&p) { ++p.live; }
+  ~Node() { --pool->live; }
+  Node(const Node&) = delete;
+  Node& operator=(const Node&) = delete;
+};
+
+// Makes a node of the pool; memory running out here stops the program.
+Nodeptr allocnode(Pool& pool, int16_t type);
+Nodeptr newname(Pool& pool, std::string_view text);
+Nodeptr newreal(Pool& pool, double value);
+Nodeptr newinteger(Pool& pool, int32_t value);
+Nodeptr newfraction(Pool& pool, int16_t num, int16_t den);
+Nodeptr newdimnum(Pool& pool, double value = 1.0, const DimVector& dims = DimVector{});
+Nodeptr newcompound(Pool& pool, int16_t type);
+Nodeptr newunary(Pool& pool, int16_t type, Nodeptr child);
+Nodeptr newbinary(Pool& pool, int16_t type, Nodeptr left, Nodeptr right);
+// Appends a child to an operator or call; returns it, or null (and the child
+// is dropped) when the parent is no compound.
+Node* linknode(Node* parent, Nodeptr child);
+// A deep copy in the same pool; null for null and for NT_NULL.
+Nodeptr copynode(const Node* node);
 bool samenode(const Node* a, const Node* b);
 bool isconstant(const Node* node);
-[[noreturn]] void nomemory(const char* routine);
+// Reports the pool's live nodes and ends the program.
+[[noreturn]] void nomemory(Pool& pool, const char* routine);
 
 inline bool iscompound(const Node* n) { return n && n->type >= NT_CALL; }
-inline int32_t& intval(const Node* n) { return *static_cast<int32_t*>(n->payload); }
-inline Fraction& fracval(const Node* n) { return *static_cast<Fraction*>(n->payload); }
-inline double& realval(const Node* n) { return *static_cast<double*>(n->payload); }
-inline Dimnum& dimval(const Node* n) { return *static_cast<Dimnum*>(n->payload); }
-inline char* nameval(const Node* n) { return static_cast<char*>(n->payload); }
-inline Node** children(const Node* n) { return static_cast<Node**>(n->payload); }
-inline Node* child(const Node* n, int i) { return children(n)[i]; }
+inline int32_t& intval(Node* n) { return std::get<int32_t>(n->data); }
+inline int32_t intval(const Node* n) { return std::get<int32_t>(n->data); }
+inline Fraction& fracval(Node* n) { return std::get<Fraction>(n->data); }
+inline Fraction fracval(const Node* n) { return std::get<Fraction>(n->data); }
+inline double& realval(Node* n) { return std::get<double>(n->data); }
+inline double realval(const Node* n) { return std::get<double>(n->data); }
+inline Dimnum& dimval(Node* n) { return std::get<Dimnum>(n->data); }
+inline const Dimnum& dimval(const Node* n) { return std::get<Dimnum>(n->data); }
+inline const std::string& nameval(const Node* n) { return std::get<std::string>(n->data); }
+inline Children& kids(Node* n) { return std::get<Children>(n->data); }
+inline const Children& kids(const Node* n) { return std::get<Children>(n->data); }
+// The i-th child, or null past the last.
+inline Node* child(const Node* n, std::size_t i) {
+  const Children& k = kids(n);
+  return i < k.size() ? k[i].get() : nullptr;
+}
 std::size_t childcount(const Node* n);
 
 // ---- literals -------------------------------------------------------------------
-Node* getnumber(const char*& cursor);
+// Reads a number with its unit expression at the cursor.
+Nodeptr getnumber(Session& s, const char*& cursor);
+// The value of a digit character in bases up to 36; 91 for anything else.
 int digitvalue(char c);
 
 // ---- parser -----------------------------------------------------------------------
-constexpr std::size_t WORDSIZE = 60;  // words and names: 59 characters at most
-// Returns the tree (owned by the caller; on error possibly partial) and leaves
+// Returns the tree (null on error, with the session's error set) and leaves
 // the cursor at the first character not used.
-Node* parseexpr(const char*& cursor);
-// Reads one word: a run of letters, digits, '_' and '.', or one other
-// character. Longer words are consumed whole but cut to size-1 characters.
-void getword(const char*& cursor, char* buf, std::size_t size = WORDSIZE);
-
-// ---- evaluator ---------------------------------------------------------------------
-Node* evaluate(const Node* node);
-Node* evalvar(const char* name);
-Node* evalcall(const Node* call);
-Node* evalop(const Node* node);
-void substitute(const char* name, const Node* value, Node* tree);
+Nodeptr parseexpr(Session& s, const char*& cursor);
 
 // ---- printer -------------------------------------------------------------------------
-// forfile writes numbers so that they read back exactly whatever the base.
-void printnode(std::FILE* out, const Node* node, bool forfile = false);
-void shownode(const Node* node);
+// Appends the text of a node; forfile writes numbers so that they read back
+// exactly whatever the base.
+void printnode(const Session& s, std::string& out, const Node* node, bool forfile = false);
+// Prints the node on the console.
+void shownode(Session& s, const Node* node);
 // A real as the printer writes it ("%g", with nan and inf spelt plainly).
-void printreal(std::FILE* out, double value, bool forfile = false);
+void printreal(const Session& s, std::string& out, double value, bool forfile = false);

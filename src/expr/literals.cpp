@@ -9,7 +9,7 @@
 
 #include "arith/arith.h"
 #include "expr/expr.h"
-#include "shell/shell.h"
+#include "session/session.h"
 #include "units/units.h"
 
 int digitvalue(char c) {
@@ -44,19 +44,19 @@ Exact readexact(const char*& s, int base) {
 
 // A fraction literal reads exactly; when it is too large for the fraction
 // type it becomes the integer or real of its value.
-Node* makefraction(long long num, long long den) {
+Nodeptr makefraction(Pool& pool, long long num, long long den) {
   const long long g = std::gcd(num, den);
   if (g > 1) {
     num /= g;
     den /= g;
   }
-  if (den == 1 && num >= INT32_MIN && num <= INT32_MAX) return newinteger(static_cast<int32_t>(num));
+  if (den == 1 && num >= INT32_MIN && num <= INT32_MAX) return newinteger(pool, static_cast<int32_t>(num));
   if (num >= INT16_MIN && num <= INT16_MAX && den <= INT16_MAX) {
-    Node* n = newfraction(static_cast<int16_t>(num), static_cast<int16_t>(den));
+    Nodeptr n = newfraction(pool, static_cast<int16_t>(num), static_cast<int16_t>(den));
     reducefraction(n);
     return n;
   }
-  return newreal(static_cast<double>(num) / static_cast<double>(den));
+  return newreal(pool, static_cast<double>(num) / static_cast<double>(den));
 }
 
 // Summing digit weights rounds at every step; a decimal literal is instead
@@ -72,9 +72,10 @@ double decimal(const char* whole, const char* wholeend, const char* frac, const 
 
 }  // namespace
 
-Node* getnumber(const char*& cursor) {
+Nodeptr getnumber(Session& ss, const char*& cursor) {
+  Pool& pool = ss.pool;
   const char* s = cursor;
-  int base = defaultbase;
+  int base = ss.set.base;
   enum { INTEGER, FRACTION, REAL } kind = INTEGER;
   double magnitude = 0;
   int sign = 1;
@@ -96,7 +97,7 @@ Node* getnumber(const char*& cursor) {
   const char* wholestart = s;
   for (; isdigitof(*s, base); ++s) magnitude = magnitude * base + digitvalue(*s);
 
-  Node* exactfraction = nullptr;
+  Nodeptr exactfraction;
   if (*s == '\\') {
     kind = FRACTION;
     const char* w = wholestart;
@@ -114,7 +115,7 @@ Node* getnumber(const char*& cursor) {
       den = first;
     }
     if ((den.fits && den.value == 0) || (!den.fits && den.approx == 0)) {
-      errorcode = E_COMPUTE;
+      ss.fail(E_COMPUTE);
       return nullptr;
     }
     const bool exact = whole.fits && num.fits && den.fits &&
@@ -125,8 +126,8 @@ Node* getnumber(const char*& cursor) {
     } else {
       magnitude = num.approx / den.approx;
     }
-    if (exact) exactfraction = makefraction(sign * num.value, den.value);
-    else exactfraction = newreal(sign * magnitude);
+    if (exact) exactfraction = makefraction(pool, sign * num.value, den.value);
+    else exactfraction = newreal(pool, sign * magnitude);
   } else {
     const char* wholeend = s;
     const char* fracstart = s;
@@ -159,29 +160,26 @@ Node* getnumber(const char*& cursor) {
   skipwhite(s);
 
   Dimnum scratch;
-  initdimnum(scratch);
   scratch.value = magnitude;
   const char* afternumber = s;
-  getunit(s, 1, scratch);
+  getunit(ss, s, 1, scratch);
 
-  Node* result;
+  Nodeptr result;
   if (s != afternumber) {
-    freenode(exactfraction);
-    result = newdimnum();
-    copydimnum(dimval(result), scratch);
+    result = newdimnum(pool, scratch.value, scratch.dims);
   } else if (kind == FRACTION) {
-    result = exactfraction;
+    result = std::move(exactfraction);
   } else if (kind == INTEGER && magnitude >= INT32_MIN && magnitude <= INT32_MAX) {
-    result = newinteger(static_cast<int32_t>(magnitude));
+    result = newinteger(pool, static_cast<int32_t>(magnitude));
   } else {
-    result = newreal(magnitude);
+    result = newreal(pool, magnitude);
   }
   cursor = s;
 
-  if (tracing) {
-    std::printf("Number parsed: ");
-    shownode(result);
-    std::printf("\n");
+  if (ss.set.tracing) {
+    ss.out("Number parsed: ");
+    shownode(ss, result.get());
+    ss.out("\n");
   }
   return result;
 }

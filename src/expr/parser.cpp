@@ -8,31 +8,14 @@
 //
 // Whitespace may stand between any two items. Prefix operators bind tighter
 // than every binary operator; binary operators group from the left.
-#include <cstdio>
 #include <cstring>
 #include <vector>
 
 #include "arith/arith.h"
 #include "expr/expr.h"
-#include "shell/shell.h"
+#include "session/session.h"
 
 static_assert(NT_OPBASE + NUMOPS - 1 == NT_LAST, "operator node types follow optable");
-
-void getword(const char*& cursor, char* buf, std::size_t size) {
-  skipwhite(cursor);
-  std::size_t n = 0;
-  auto put = [&](char c) {
-    if (n + 1 < size) buf[n++] = c;
-  };
-  auto inword = [](char c) { return isletter(c) || isdigit10(c) || c == '_' || c == '.'; };
-  if (*cursor) {
-    const char first = *cursor++;
-    put(first);
-    if (inword(first))
-      while (inword(*cursor)) put(*cursor++);
-  }
-  buf[n] = '\0';
-}
 
 namespace {
 
@@ -63,78 +46,66 @@ int infixop(const char*& cursor) {
 }
 
 // Folds an operator node whose operands are all constants into its value.
-Node* fold(Node* node) {
-  for (Node** kid = children(node); *kid; ++kid)
-    if (!isconstant(*kid)) return node;
-  Node* value = evaluate(node);
-  freenode(node);
-  return value;
+Nodeptr fold(Session& s, Nodeptr node) {
+  for (const Nodeptr& kid : kids(node.get()))
+    if (!isconstant(kid.get())) return node;
+  return evaluate(s, node.get());
 }
 
-Node* getoperand(const char*& cursor);
-
-Node* getparens(const char*& cursor) {
+Nodeptr getparens(Session& s, const char*& cursor) {
   ++cursor;
-  Node* inner = parseexpr(cursor);
-  if (errorcode) return inner;
+  Nodeptr inner = parseexpr(s, cursor);
+  if (s.failed()) return nullptr;
   if (*cursor == ')') ++cursor;
-  else errorcode = E_PARENS;
+  else s.fail(E_PARENS);
   return inner;
 }
 
-Node* getname(const char*& cursor) {
+Nodeptr getname(Session& s, const char*& cursor) {
   char word[WORDSIZE];
   getword(cursor, word);
   upcaseall(word);
   skipwhite(cursor);
-  if (*cursor != '(') return newname(word);
+  if (*cursor != '(') return newname(s.pool, word);
 
-  if (tracing) std::printf("Parsing function: '%s'\n", word);
-  Node* call = newcompound(NT_CALL);
-  linknode(call, newname(word));
+  if (s.set.tracing) s.say("Parsing function: '%s'\n", word);
+  Nodeptr call = newcompound(s.pool, NT_CALL);
+  linknode(call.get(), newname(s.pool, word));
   do {
     ++cursor;
-    Node* arg = parseexpr(cursor);
-    if (errorcode) {
-      freenode(call);
-      freenode(arg);
-      return nullptr;
-    }
-    linknode(call, arg);
+    Nodeptr arg = parseexpr(s, cursor);
+    if (s.failed()) return nullptr;
+    Node* kept = linknode(call.get(), std::move(arg));
     skipwhite(cursor);
-    if (tracing) {
-      std::printf("Parameter parsed: ");
-      shownode(arg);
-      std::printf("\n");
+    if (s.set.tracing) {
+      s.out("Parameter parsed: ");
+      shownode(s, kept);
+      s.out("\n");
     }
   } while (*cursor == ',');
   if (*cursor == ')') {
     ++cursor;
     return call;
   }
-  errorcode = E_PARENS;
-  freenode(call);
+  s.fail(E_PARENS);
   return nullptr;
 }
 
-Node* getoperand(const char*& cursor) {
+Nodeptr getoperand(Session& s, const char*& cursor) {
   skipwhite(cursor);
-  if (isletter(*cursor)) return getname(cursor);
-  if (*cursor == '(') return getparens(cursor);
-  return getnumber(cursor);
+  if (isletter(*cursor)) return getname(s, cursor);
+  if (*cursor == '(') return getparens(s, cursor);
+  return getnumber(s, cursor);
 }
 
 }  // namespace
 
-Node* parseexpr(const char*& cursor) {
-  if (tracing) std::printf("Parsing: '%s'\n", cursor);
-  errorcode = 0;
+Nodeptr parseexpr(Session& s, const char*& cursor) {
+  if (s.set.tracing) s.say("Parsing: '%s'\n", cursor);
   std::vector<int> ops{0};
-  std::vector<Node*> operands{nullptr};
-  Node* value = nullptr;
-  auto dropall = [&] {
-    for (Node* n : operands) freenode(n);
-  };
+  std::vector<Nodeptr> operands;
+  operands.emplace_back();
+  Nodeptr value;
 
   for (;;) {
     skipwhite(cursor);
@@ -143,41 +114,33 @@ Node* parseexpr(const char*& cursor) {
       cursor += std::strlen(optable[k].name);
       skipwhite(cursor);
     }
-    value = getoperand(cursor);
-    if (errorcode) {
-      dropall();
-      return value;
-    }
+    value = getoperand(s, cursor);
+    if (s.failed()) return nullptr;
 
     for (;;) {
       const int k = infixop(cursor);
       while (optable[k].precedence <= optable[ops.back()].precedence) {
         const int t = ops.back();
         if (optable[k].precedence == 0 && t == 0) return value;
-        Node* node;
+        Nodeptr node;
+        const auto type = static_cast<int16_t>(NT_OPBASE + t);
         if (optable[t].kind == OK_PREFIX) {
-          node = newunary(static_cast<int16_t>(NT_OPBASE + t), value);
+          node = newunary(s.pool, type, std::move(value));
         } else {
-          node = newbinary(static_cast<int16_t>(NT_OPBASE + t), operands.back(), value);
+          node = newbinary(s.pool, type, std::move(operands.back()), std::move(value));
           operands.pop_back();
         }
         ops.pop_back();
-        value = fold(node);
-        if (errorcode) {
-          dropall();
-          return value;
-        }
+        value = fold(s, std::move(node));
+        if (s.failed()) return nullptr;
       }
       if (optable[k].kind == OK_POSTFIX) {
-        value = fold(newunary(static_cast<int16_t>(NT_OPBASE + k), value));
-        if (errorcode) {
-          dropall();
-          return value;
-        }
+        value = fold(s, newunary(s.pool, static_cast<int16_t>(NT_OPBASE + k), std::move(value)));
+        if (s.failed()) return nullptr;
         continue;
       }
       ops.push_back(k);
-      operands.push_back(value);
+      operands.push_back(std::move(value));
       break;
     }
   }

@@ -7,8 +7,7 @@
 
 #include "arith/arith.h"
 #include "expr/expr.h"
-#include "shell/shell.h"
-#include "units/units.h"
+#include "session/session.h"
 
 namespace {
 
@@ -25,134 +24,146 @@ std::string digits(long long magnitude, int base) {
 
 }  // namespace
 
-void printreal(std::FILE* out, double v, bool forfile) {
+void printreal(const Session& s, std::string& out, double v, bool forfile) {
+  const int base = s.set.base;
   // Only base 10 reads "0.5" as a half; elsewhere the decimal prefix keeps it.
-  const char* prefix = defaultbase != 10 ? "0D" : "";
+  const char* prefix = base != 10 ? "0D" : "";
   if (forfile && std::isnan(v)) {
     // No literal is a NaN or an infinity, but a literal too large for a real
     // reads as infinity, and the difference of two of them is a NaN.
-    std::fprintf(out, "(%s1E999 - %s1E999)", prefix, prefix);
+    appendf(out, "(%s1E999 - %s1E999)", prefix, prefix);
   } else if (forfile && std::isinf(v)) {
-    std::fprintf(out, "%s%s1E999", v < 0 ? "-" : "", prefix);
+    appendf(out, "%s%s1E999", v < 0 ? "-" : "", prefix);
   } else if (std::isnan(v)) {
-    std::fputs("nan", out);
+    out += "nan";
   } else if (std::isinf(v)) {
-    std::fputs(v < 0 ? "-inf" : "inf", out);
+    out += v < 0 ? "-inf" : "inf";
   } else if (!forfile) {
-    std::fprintf(out, "%g", v);
+    appendf(out, "%g", v);
   } else {
-    if (defaultbase != 10) std::fputs(v < 0 ? "-" : "", out);
-    std::fprintf(out, "%s%.15g", prefix, defaultbase != 10 ? std::fabs(v) : v);
+    if (base != 10) out += v < 0 ? "-" : "";
+    appendf(out, "%s%.15g", prefix, base != 10 ? std::fabs(v) : v);
   }
 }
 
 namespace {
 
-void putinteger(std::FILE* out, int32_t value, bool forfile) {
+void putinteger(const Session& s, std::string& out, int32_t value, bool forfile) {
   // The magnitude of the most negative value reads back as a real, so a file
   // holds it as a sum that folds back into the integer.
   if (forfile && value == INT32_MIN) {
-    std::fputc('(', out);
-    putinteger(out, INT32_MIN + 1, true);
-    std::fputs(" - ", out);
-    putinteger(out, 1, true);
-    std::fputc(')', out);
+    out += '(';
+    putinteger(s, out, INT32_MIN + 1, true);
+    out += " - ";
+    putinteger(s, out, 1, true);
+    out += ')';
     return;
   }
+  const int base = s.set.base;
   const long long magnitude = value < 0 ? -static_cast<long long>(value) : value;
   const char* sign = value < 0 ? "-" : "";
-  if (defaultbase == 10) {
-    std::fprintf(out, "%s%lld", sign, magnitude);
-  } else if (forfile && defaultbase != 2 && defaultbase != 16) {
-    std::fprintf(out, "%s0D%lld", sign, magnitude);
+  if (base == 10) {
+    appendf(out, "%s%lld", sign, magnitude);
+  } else if (forfile && base != 2 && base != 16) {
+    appendf(out, "%s0D%lld", sign, magnitude);
   } else {
-    std::string prefix = defaultbase == 2 ? "0b" : defaultbase == 16 ? "0x"
-                         : "(base " + std::to_string(defaultbase) + ") ";
-    if (forfile) std::fprintf(out, "%s%s%s", sign, prefix.c_str(), digits(magnitude, defaultbase).c_str());
-    else std::fprintf(out, "%s%s%s", prefix.c_str(), sign, digits(magnitude, defaultbase).c_str());
+    const std::string prefix = base == 2 ? "0b" : base == 16 ? "0x" : "(base " + std::to_string(base) + ") ";
+    if (forfile) out += sign + prefix + digits(magnitude, base);
+    else out += prefix + sign + digits(magnitude, base);
   }
 }
 
-void putfraction(std::FILE* out, Fraction f, bool forfile) {
+void putfraction(const Session& s, std::string& out, Fraction f, bool forfile) {
   if (forfile && f.num == INT16_MIN) {
     // As for integers: -32768 does not read back as a fraction's numerator.
-    std::fputc('(', out);
-    putfraction(out, Fraction{INT16_MIN + 1, f.den}, true);
-    std::fputs(" - ", out);
-    putfraction(out, Fraction{1, f.den}, true);
-    std::fputc(')', out);
+    out += '(';
+    putfraction(s, out, Fraction{INT16_MIN + 1, f.den}, true);
+    out += " - ";
+    putfraction(s, out, Fraction{1, f.den}, true);
+    out += ')';
   } else if (forfile) {
     // Improper, and behind the decimal prefix when the base would misread it.
     const bool neg = f.num < 0;
-    const char* prefix = defaultbase != 10 ? "0D" : "";
-    std::fprintf(out, "%s%s%d\\%d", neg ? "-" : "", prefix, std::abs(f.num), f.den);
-  } else if (fractionmode == 0) {
-    std::fprintf(out, "%d\\%d", f.num, f.den);
+    appendf(out, "%s%s%d\\%d", neg ? "-" : "", s.set.base != 10 ? "0D" : "", std::abs(f.num), f.den);
+  } else if (s.set.fraction == 0) {
+    appendf(out, "%d\\%d", f.num, f.den);
   } else {
     const int whole = f.num / f.den;
-    std::fprintf(out, "%d\\%d\\%d", whole, f.num - whole * f.den, f.den);
+    appendf(out, "%d\\%d\\%d", whole, f.num - whole * f.den, f.den);
   }
+}
+
+void putdimnum(const Session& s, std::string& out, const Dimnum& d, bool forfile) {
+  // A complaint about the unit belongs on the console, where it shows
+  // before the number that needed the unit.
+  std::string unit = defaultunit(s, d, forfile ? nullptr : &out);
+  if (forfile && std::isnan(d.value)) {
+    // The NaN must come out of dimensioned operands to keep its unit.
+    out += '(';
+    printreal(s, out, HUGE_VAL, true);
+    out += ' ' + unit + " - ";
+    printreal(s, out, HUGE_VAL, true);
+    out += ' ' + unit + ')';
+    return;
+  }
+  printreal(s, out, d.value, forfile);
+  out += ' ';
+  out += unit;
 }
 
 }  // namespace
 
-void printnode(std::FILE* out, const Node* node, bool forfile) {
+void printnode(const Session& s, std::string& out, const Node* node, bool forfile) {
   if (!node) {
-    std::fputs("<NULL> ", out);
+    out += "<NULL> ";
     return;
   }
   switch (node->type) {
     case NT_NULL: return;
-    case NT_NAME: std::fputs(nameval(node), out); return;
-    case NT_INTEGER: putinteger(out, intval(node), forfile); return;
-    case NT_FRACTION: putfraction(out, fracval(node), forfile); return;
-    case NT_REAL: printreal(out, realval(node), forfile); return;
-    case NT_DIMNUM: {
-      std::string unit;
-      defaultunit(dimval(node), unit);
-      if (forfile && std::isnan(dimval(node).value)) {
-        // The NaN must come out of dimensioned operands to keep its unit.
-        const double inf = HUGE_VAL;
-        std::fputc('(', out);
-        printreal(out, inf, true);
-        std::fprintf(out, " %s - ", unit.c_str());
-        printreal(out, inf, true);
-        std::fprintf(out, " %s)", unit.c_str());
-        return;
-      }
-      printreal(out, dimval(node).value, forfile);
-      std::fprintf(out, " %s", unit.c_str());
-      return;
-    }
+    case NT_NAME: out += nameval(node); return;
+    case NT_INTEGER: putinteger(s, out, intval(node), forfile); return;
+    case NT_FRACTION: putfraction(s, out, fracval(node), forfile); return;
+    case NT_REAL: printreal(s, out, realval(node), forfile); return;
+    case NT_DIMNUM: putdimnum(s, out, dimval(node), forfile); return;
     case NT_CALL: {
-      std::fprintf(out, "%s(", nameval(child(node, 0)));
-      for (Node** kid = children(node) + 1; *kid; ++kid) {
-        if (kid != children(node) + 1) std::fputc(',', out);
-        printnode(out, *kid, forfile);
+      const Children& k = kids(node);
+      out += nameval(k[0].get());
+      out += '(';
+      for (std::size_t i = 1; i < k.size(); ++i) {
+        if (i > 1) out += ',';
+        printnode(s, out, k[i].get(), forfile);
       }
-      std::fputc(')', out);
+      out += ')';
       return;
     }
     default: break;
   }
   const Operator& op = optable[node->type - NT_OPBASE];
-  std::fputc('(', out);
+  out += '(';
   switch (op.kind) {
     case OK_BINARY:
-      printnode(out, child(node, 0), forfile);
-      std::fprintf(out, " %s ", op.name);
-      printnode(out, child(node, 1), forfile);
+      printnode(s, out, child(node, 0), forfile);
+      out += ' ';
+      out += op.name;
+      out += ' ';
+      printnode(s, out, child(node, 1), forfile);
       break;
     case OK_PREFIX:
-      std::fprintf(out, "%s ", op.name);
-      printnode(out, child(node, 0), forfile);
+      out += op.name;
+      out += ' ';
+      printnode(s, out, child(node, 0), forfile);
       break;
     default:
-      printnode(out, child(node, 0), forfile);
-      std::fprintf(out, " %s", op.name);
+      printnode(s, out, child(node, 0), forfile);
+      out += ' ';
+      out += op.name;
       break;
   }
-  std::fputc(')', out);
+  out += ')';
 }
 
-void shownode(const Node* node) { printnode(stdout, node, false); }
+void shownode(Session& s, const Node* node) {
+  std::string text;
+  printnode(s, text, node, false);
+  s.out(text);
+}

@@ -1,14 +1,13 @@
-// The commands that show or set the state of the run, and the key wait of
-// paged listings.
+// The commands that show or set the state of the run, and FACTOR.
 #include <cerrno>
-#include <cstdio>
+#include <cmath>
 #include <cstdlib>
 #include <cstring>
 
-#include "expr/expr.h"
+#include "arith/arith.h"
 #include "platform/platform.h"
+#include "shell/commands.h"
 #include "shell/shell.h"
-#include "units/units.h"
 
 namespace {
 
@@ -34,8 +33,8 @@ long compilerversion() {
 
 }  // namespace
 
-void dohelp(char*) {
-  std::printf(
+void dohelp(Session& s, char*) {
+  s.out(
       "You may type a command or an expression for immediate evaluation.\n"
       "Operators are: + - * / ^ ! not and or mod ( )\n"
       "Built in functions are: exp(), ln(), log(), sqrt(), fact(), sin(), cos(),\n"
@@ -44,72 +43,123 @@ void dohelp(char*) {
       "  TRACE, FRACTION, BASE, DIMENSION, UNIT, SAVE, LOAD, and DOS.\n");
 }
 
-void doinfo(char*) {
-  std::printf("Ombrelix Version 2.4, by the Ombrelix developers.\n");
-  std::printf("Compiled on %s at %s with %s %ld.\n", __DATE__, __TIME__, compilername(), compilerversion());
-  std::printf("Maximum fundamental dimensions: %d\n", MAXDIMS);
-  std::printf("There are currently %lld nodes allocated.\n", nodecount);
-  std::printf("At least %luK of memory is available.\n", freememory() / 1024);
+void doinfo(Session& s, char*) {
+  s.out("Ombrelix Version 2.4, by the Ombrelix developers.\n");
+  s.say("Compiled on %s at %s with %s %ld.\n", __DATE__, __TIME__, compilername(), compilerversion());
+  s.say("Maximum fundamental dimensions: %d\n", MAXDIMS);
+  s.say("There are currently %lld nodes allocated.\n", s.pool.live);
+  s.say("At least %luK of memory is available.\n", freememory() / 1024);
 }
 
-void doquit(char*) {
-  std::fflush(stdout);
-  std::exit(0);
-}
+void doquit(Session& s, char*) { s.quit = true; }
 
-void dotrace(char* args) {
+void dotrace(Session& s, char* args) {
   upcaseall(args);
-  tracing = std::strcmp(args, "OFF") != 0;
-  std::printf("Tracing is o%s.\n", tracing ? "n" : "ff");
+  s.set.tracing = std::strcmp(args, "OFF") != 0;
+  s.say("Tracing is o%s.\n", s.set.tracing ? "n" : "ff");
 }
 
-void dobase(char* args) {
-  const char* s = args;
-  skipwhite(s);
-  if (*s == '=') ++s;
-  skipwhite(s);
-  if (!*s) {
-    std::printf("Default numeric base is %d.\n", defaultbase);
+void dobase(Session& s, char* args) {
+  const char* p = args;
+  skipwhite(p);
+  if (*p == '=') ++p;
+  skipwhite(p);
+  if (!*p) {
+    s.say("Default numeric base is %d.\n", s.set.base);
     return;
   }
   errno = 0;
-  long base = std::strtol(s, nullptr, 10);
+  long base = std::strtol(p, nullptr, 10);
   if (errno == ERANGE) base = 0;
   if (base < 1 || base > 36) {
-    std::printf("Invalid base.  Usage:  BASE ['='] <base, in base 10>\n");
+    s.out("Invalid base.  Usage:  BASE ['='] <base, in base 10>\n");
     return;
   }
-  std::printf("New default numeric base is %ld.\n", base);
-  defaultbase = static_cast<int16_t>(base);
+  s.say("New default numeric base is %ld.\n", base);
+  s.set.base = static_cast<int16_t>(base);
 }
 
-void dofraction(char* args) {
+void dofraction(Session& s, char* args) {
   int16_t mode;
   if (std::strcmp(args, "IMPROPER") == 0) mode = 0;
   else if (std::strcmp(args, "MIXED") == 0) mode = 1;
   else {
-    std::printf("Usage: FRACTION IMPROPER  or  FRACTION MIXED\n");
+    s.out("Usage: FRACTION IMPROPER  or  FRACTION MIXED\n");
     return;
   }
-  std::printf("Fractions will be displayed in %s format.\n", mode ? "mixed" : "improper");
-  fractionmode = mode;
+  s.say("Fractions will be displayed in %s format.\n", mode ? "mixed" : "improper");
+  s.set.fraction = mode;
 }
 
-void dosystem(char* args) {
+void dosystem(Session& s, char* args) {
   // The command writes to the same console; what we printed must come first.
-  std::fflush(stdout);
-  std::fflush(stderr);
-  if (runcommand(args) != 0) {
-    errorcode = E_USAGE;
-    errortext = "Error: Unable to run shell.\n";
-  }
+  s.console->flush();
+  if (runcommand(args) != 0) s.fail(E_USAGE, "Error: Unable to run shell.\n");
 }
 
-int waitkey() {
-  if (!isterminal()) return 0;
-  std::printf("Press any key to continue ");
-  std::fflush(stdout);
-  const int key = readkey();
-  std::printf("\r%30s\r", "");
-  return key;
+// ---- FACTOR: divisor pairs and the prime factorization, by trial division ----
+
+namespace {
+
+long long isqrt(long long n) {
+  auto r = static_cast<long long>(std::sqrt(static_cast<double>(n)));
+  while (r * r > n) --r;
+  while ((r + 1) * (r + 1) <= n) ++r;
+  return r;
+}
+
+}  // namespace
+
+void dofactor(Session& s, char* args) {
+  const char* cursor = args;
+  const Nodeptr value = evaltext(s, cursor);
+  if (s.failed()) {
+    s.out("To use FACTOR type:\n  FACTOR <integer value>\n");
+    return;
+  }
+  if (!value || value->type != NT_INTEGER) {
+    s.out("Non-integers are un-factorable.\n");
+    return;
+  }
+  long long n = intval(value.get());
+  if (n == 0) {
+    s.out("The factors of zero are zero and anything!\n");
+    return;
+  }
+  // A negative number has the divisors of its magnitude, with the sign apart.
+  if (n < 0) {
+    s.say("%lld is -1 times %lld.\n", n, -n);
+    n = -n;
+  }
+
+  std::string text;
+  appendf(text, "Factors are: 1,%lld,", n);
+  long long bound = isqrt(n);
+  bool prime = true;
+  for (long long i = 2; i <= bound; ++i) {
+    if (n % i == 0) {
+      appendf(text, "%lld,%lld,", i, n / i);
+      prime = false;
+    }
+  }
+  text += "\b \n";
+  s.out(text);
+  if (prime) {
+    s.out("This is a prime number.\n");
+    return;
+  }
+
+  text = "The prime factorization is: ";
+  for (long long d = 2; d <= bound;) {
+    if (n % d == 0) {
+      appendf(text, "%lld,", d);
+      n /= d;
+      bound = isqrt(n);
+      d = 2;
+    } else {
+      ++d;
+    }
+  }
+  appendf(text, "%lld\n", n);
+  s.out(text);
 }

@@ -1,52 +1,39 @@
 // The line dispatcher: every line, typed, given on the command line or read
 // from a file, is a command of commandtable or an expression.
-#include <cstdio>
 #include <cstring>
 
 #include "arith/arith.h"
-#include "expr/expr.h"
-#include "platform/platform.h"
+#include "shell/commands.h"
 #include "shell/shell.h"
-#include "symbols/symbols.h"
-#include "units/units.h"
-
-int16_t errorcode = 0;
-const char* errortext = nullptr;
-int16_t verbose = 1;
-int16_t tracing = 0;
-int16_t defaultbase = 10;
-int16_t fractionmode = 0;
-char linebuf[LINESIZE];
 
 namespace {
 
 struct Command {
   const char* word;
-  void (*handler)(char* args);
+  void (*handler)(Session& s, char* args);
 };
 
 // Matched by prefix, in this order: LETTER=5 is LET with TER=5.
 const Command commandtable[] = {
     {"DIMENSION", dodimension},
-    {"UNIT", dounit},
-    {"LET", dolet},
-    {"DEFINE", dodefine},
-    {"FRACTION", dofraction},
-    {"LIST", dolist},
-    {"FACTOR", dofactor},
-    {"DELETE", dodelete},
-    {"SAVE", dosave},
-    {"LOAD", doload},
-    {"INFO", doinfo},
-    {"HELP", dohelp},
-    {"?", doquery},
-    {"SYSTEM", dosystem},
-    {"QUIT", doquit},
-    {"EXIT", doquit},
-    {"BYE", doquit},
-    {"BASE", dobase},
-    {"TRACE", dotrace},
-    {"", nullptr},
+    {"UNIT",      dounit},
+    {"LET",       dolet},
+    {"DEFINE",    dodefine},
+    {"FRACTION",  dofraction},
+    {"LIST",      dolist},
+    {"FACTOR",    dofactor},
+    {"DELETE",    dodelete},
+    {"SAVE",      dosave},
+    {"LOAD",      doload},
+    {"INFO",      doinfo},
+    {"HELP",      dohelp},
+    {"?",         doquery},
+    {"SYSTEM",    dosystem},
+    {"QUIT",      doquit},
+    {"EXIT",      doquit},
+    {"BYE",       doquit},
+    {"BASE",      dobase},
+    {"TRACE",     dotrace},
 };
 
 const char* const errormessages[] = {
@@ -56,76 +43,36 @@ const char* const errormessages[] = {
 
 }  // namespace
 
-void squeeze(char* text) {
-  const char* in = text;
-  char* out = text;
-  while (*in) {
-    while (iswhite(static_cast<unsigned char>(*in))) ++in;
-    while (*in && !iswhite(static_cast<unsigned char>(*in))) *out++ = *in++;
-    if (*in) *out++ = ' ';
-  }
-  *out = '\0';
-  while (out > text && iswhite(static_cast<unsigned char>(out[-1]))) *--out = '\0';
+void showerror(Session& s) {
+  if (!s.set.verbose) return;
+  const int16_t code = s.errorcode;
+  if (code >= 1 && code <= 7) s.say("%s.\n", errormessages[code]);
+  else if (code < -1 || code > 7) s.say("Unknown error #%d\n", code);
+  if (s.errortext) s.out(s.errortext);
 }
 
-bool getinputline(char* buf, std::size_t size) {
-  if (isterminal()) return editline(buf, size);
-  // Character by character, so that a NUL byte cannot hide the line end;
-  // the rest of an over-long line is dropped, not read as a further line.
-  std::size_t n = 0;
-  int c = std::getchar();
-  if (c == EOF) {
-    buf[0] = '\0';
-    return false;
-  }
-  for (; c != EOF && c != '\n'; c = std::getchar())
-    if (n + 1 < size) buf[n++] = static_cast<char>(c);
-  buf[n] = '\0';
-  return true;
-}
-
-void showerror() {
-  if (!verbose) return;
-  if (errorcode >= 1 && errorcode <= 7) std::printf("%s.\n", errormessages[errorcode]);
-  else if (errorcode < -1 || errorcode > 7) std::printf("Unknown error #%d\n", errorcode);
-  if (errortext) std::printf("%s", errortext);
-}
-
-Node* evaltext(const char*& cursor) {
-  Node* tree = parseexpr(cursor);
-  Node* value = nullptr;
-  if (!errorcode) value = evaluate(tree);
-  freenode(tree);
-  if (errorcode) {
-    freenode(value);
-    return nullptr;
-  }
-  return value;
-}
-
-void doline(char* line) {
-  errorcode = 0;
-  errortext = nullptr;
+void doline(Session& s, char* line) {
+  s.clearerror();
   squeeze(line);
   for (char* p = line; *p && !iswhite(static_cast<unsigned char>(*p)); ++p) *p = upcase(*p);
   if (!*line) return;
 
-  for (const Command* c = commandtable; c->handler; ++c) {
-    const std::size_t len = std::strlen(c->word);
-    if (std::strncmp(line, c->word, len) != 0) continue;
+  for (const Command& c : commandtable) {
+    const std::size_t len = std::strlen(c.word);
+    if (std::strncmp(line, c.word, len) != 0) continue;
     char* rest = line + len;
     squeeze(rest);
-    c->handler(rest);
-    if (errorcode) showerror();
+    c.handler(s, rest);
+    if (s.failed()) showerror(s);
     return;
   }
 
   upcaseall(line);
   const char* cursor = line;
-  Node* value = evaltext(cursor);
-  if (errorcode) {
-    showerror();
-    if (*cursor) std::printf("--> %s\n", cursor);
+  Nodeptr value = evaltext(s, cursor);
+  if (s.failed()) {
+    showerror(s);
+    if (*cursor) s.say("--> %s\n", cursor);
     return;
   }
   skipwhite(cursor);
@@ -133,14 +80,11 @@ void doline(char* line) {
   if (*cursor == '=') {
     target = cursor + 1;
   } else if (*cursor) {
-    errorcode = E_SYNTAX;
-    showerror();
-    std::printf("--> %s\n", cursor);
-    freenode(value);
+    s.fail(E_SYNTAX);
+    showerror(s);
+    s.say("--> %s\n", cursor);
     return;
   }
-  showresult(value, target);
-  VarDef& previous = varlist.front();
-  freenode(previous.value);
-  previous.value = value;
+  showresult(s, value.get(), target);
+  s.symbols.previous().value = std::move(value);
 }

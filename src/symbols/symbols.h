@@ -1,63 +1,52 @@
-// Symbols and files: user variables and functions, and definitions files
-// with the start-up mark.
+// Symbols: the user's variables and functions with their name indexes, and
+// the text of their definitions for LIST and SAVE.
 #pragma once
 #include <cstdint>
-#include <cstdio>
 #include <list>
 #include <string>
+#include <string_view>
+#include <vector>
 
-struct Node;
-struct DimensionDef;
-struct UnitDef;
+#include "expr/expr.h"
+#include "lexer/lexer.h"
+
+struct Session;
 
 struct VarDef {
   std::string name;
-  Node* value = nullptr;  // owned: a value or an unevaluated tree
+  Nodeptr value;  // a value or an unevaluated tree
   int16_t busy = 0;
-  explicit VarDef(std::string n, Node* v = nullptr) : name(std::move(n)), value(v) {}
-  VarDef(const VarDef&) = delete;
-  VarDef& operator=(const VarDef&) = delete;
-  ~VarDef();
 };
 struct FuncDef {
   std::string name;
-  Node* params = nullptr;  // NT_CALL container of NT_NAME nodes, from slot 0
-  Node* body = nullptr;
-  FuncDef(std::string n, Node* p, Node* b) : name(std::move(n)), params(p), body(b) {}
-  FuncDef(const FuncDef&) = delete;
-  FuncDef& operator=(const FuncDef&) = delete;
-  ~FuncDef();
+  Nodeptr params;  // NT_CALL container of NT_NAME nodes, from slot 0
+  Nodeptr body;
 };
 
-// varlist always begins with PREVIOUS.
-extern std::list<VarDef> varlist;
-extern std::list<FuncDef> funclist;
-void initvars();
+// The lists keep declaration order for listings, SAVE and first-match
+// rules; the indexes find the records of a name.
+struct Symbols {
+  using Varpos = std::list<VarDef>::iterator;
+  std::list<VarDef> vars;  // always begins with PREVIOUS
+  std::list<FuncDef> funcs;
 
-void dolet(char* args);
-void dodefine(char* args);
-void dolist(char* args);
-void dodelete(char* args);
-// Writes the variables from firstvar and the functions from firstfunc (either
-// may be the end of its list); cmd 1 writes LET/DEFINE lines for a file.
-void writedefs(std::FILE* out, std::list<VarDef>::const_iterator firstvar,
-               std::list<FuncDef>::const_iterator firstfunc, int16_t cmd);
+  Symbols();
+  VarDef& previous() { return vars.front(); }
+  // Every record of the name in list order (PREVIOUS's first record too).
+  const std::vector<Varpos>& varsnamed(std::string_view name) const;
+  VarDef& addvar(const std::string& name, Nodeptr value);
+  // Removes the records of the name after the first record of the list.
+  bool erasevars(std::string_view name, const VarDef*& mark);
+  FuncDef* findfunc(std::string_view name);
+  FuncDef& addfunc(const std::string& name, Nodeptr params, Nodeptr body);
+  bool erasefunc(std::string_view name, const FuncDef*& mark);
 
-struct StartupMark {
-  const FuncDef* lastfunc = nullptr;
-  const VarDef* lastvar = nullptr;
-  const UnitDef* lastunit = nullptr;
-  const DimensionDef* lastderived = nullptr;
-  const DimensionDef* lastfund = nullptr;
+ private:
+  Nameindex<std::vector<Varpos>> varindex_;
+  Nameindex<std::list<FuncDef>::iterator> funcindex_;
 };
-extern StartupMark startupmark;
-void markstartup();
-// Keeps the mark off a record that is about to be removed.
-void unmarkvar(const VarDef* v);
-void unmarkfunc(const FuncDef* f);
 
-void readfile(const char* path);
-bool nextline(std::FILE* file, char* buf);
-void doload(char* args);
-void dosave(char* args);
-void savedefs(const char* path, bool all);
+// Appends the variables from firstvar and the functions from firstfunc
+// (either may be the end of its list); forfile writes LET and DEFINE lines.
+void writedefs(const Session& s, std::string& out, std::list<VarDef>::const_iterator firstvar,
+               std::list<FuncDef>::const_iterator firstfunc, bool forfile);

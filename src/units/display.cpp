@@ -1,15 +1,13 @@
-// Text forms of dimension vectors, in dimension names and in unit names,
-// the ? command and its paged listing.
-#include <cstdio>
+// Text forms of dimension vectors, in dimension names and in unit names.
 #include <string>
 
-#include "shell/shell.h"
+#include "session/session.h"
 #include "units/units.h"
 
 namespace {
 
-const char* slotname(int slot) {
-  const DimensionDef* d = nthdim(slot);
+const char* slotname(const Units& u, int slot) {
+  const DimensionDef* d = u.nthdim(slot);
   return d ? d->name.c_str() : "?";
 }
 
@@ -17,62 +15,16 @@ void cut(std::string& text) {
   if (text.size() >= UNITTEXTSIZE) text.resize(UNITTEXTSIZE - 1);
 }
 
-bool isunitvector(const DimVector& v, int slot) {
-  for (int i = 0; i < MAXDIMS; ++i)
-    if (v.e[i] != (i == slot ? 1 : 0)) return false;
-  return true;
+DimVector unitvector(int slot) {
+  DimVector v{};
+  v.e[slot] = 1;
+  return v;
 }
 
-}  // namespace
-
-bool putdims(std::FILE* out, const DimVector& v) {
-  bool any = false, negative = false;
-  for (int i = 0; i < MAXDIMS; ++i) {
-    if (v.e[i] > 0) {
-      std::fprintf(out, " %s", slotname(i));
-      if (v.e[i] > 1) std::fprintf(out, "^%d", v.e[i]);
-    }
-    if (v.e[i] < 0) negative = true;
-    if (v.e[i]) any = true;
-  }
-  if (negative) {
-    std::fprintf(out, " PER");
-    for (int i = 0; i < MAXDIMS; ++i) {
-      if (v.e[i] < 0) {
-        std::fprintf(out, " %s", slotname(i));
-        if (v.e[i] < -1) std::fprintf(out, "^%d", -v.e[i]);
-      }
-    }
-  }
-  return any;
-}
-
-void showdims(const Dimnum& d) {
-  const bool any = putdims(stdout, d.dims);
-  if (fundtail) {
-    bool derived = false;
-    for (const DimensionDef& def : dimlist) {
-      if (derived && samevector(def.dims, d.dims)) {
-        std::printf("  (%s)", def.name.c_str());
-        break;
-      }
-      if (&def == fundtail) derived = true;
-    }
-  }
-  if (!any) std::printf("No dimension.");
-  std::printf("\n");
-}
-
-void putunit(std::string& text, int slot, int n) {
-  const UnitDef* base = nullptr;
-  for (const UnitDef& u : unitlist) {
-    if (u.factor == 1.0 && isunitvector(u.dims, slot)) {
-      base = &u;
-      break;
-    }
-  }
-  if (base) text += base->name;
-  else std::printf("Error in putunit()\n");
+void putunit(const Session& s, std::string& text, int slot, int n, std::string* complaints) {
+  if (const UnitDef* base = s.units.baseunit(unitvector(slot))) text += base->name;
+  else if (complaints) *complaints += "Error in putunit()\n";
+  else s.console->out("Error in putunit()\n");
   if (n > 1) {
     text += '^';
     text += std::to_string(n);
@@ -80,67 +32,67 @@ void putunit(std::string& text, int slot, int n) {
   text += ' ';
 }
 
-void defaultunit(const Dimnum& d, std::string& text) {
-  text.clear();
-  for (const UnitDef& u : unitlist) {
-    if (u.factor == 1.0 && samevector(u.dims, d.dims)) {
-      text = u.name;
-      cut(text);
-      return;
+}  // namespace
+
+bool putdims(const Session& s, std::string& out, const DimVector& v) {
+  bool any = false, negative = false;
+  for (int i = 0; i < MAXDIMS; ++i) {
+    if (v.e[i] > 0) {
+      out += ' ';
+      out += slotname(s.units, i);
+      if (v.e[i] > 1) out += '^' + std::to_string(v.e[i]);
     }
+    if (v.e[i] < 0) negative = true;
+    if (v.e[i]) any = true;
+  }
+  if (negative) {
+    out += " PER";
+    for (int i = 0; i < MAXDIMS; ++i) {
+      if (v.e[i] < 0) {
+        out += ' ';
+        out += slotname(s.units, i);
+        if (v.e[i] < -1) out += '^' + std::to_string(-v.e[i]);
+      }
+    }
+  }
+  return any;
+}
+
+std::string dimstext(const Session& s, const Dimnum& d) {
+  std::string text;
+  const bool any = putdims(s, text, d.dims);
+  if (s.units.fundtail)
+    if (const DimensionDef* named = s.units.derivedof(d.dims)) text += "  (" + named->name + ")";
+  if (!any) text += "No dimension.";
+  text += '\n';
+  return text;
+}
+
+std::string defaultunit(const Session& s, const Dimnum& d, std::string* complaints) {
+  std::string text;
+  if (const UnitDef* u = s.units.baseunit(d.dims)) {
+    text = u->name;
+    cut(text);
+    return text;
   }
   bool negative = false;
   for (int i = 0; i < MAXDIMS; ++i) {
-    if (d.dims.e[i] > 0) putunit(text, i, d.dims.e[i]);
+    if (d.dims.e[i] > 0) putunit(s, text, i, d.dims.e[i], complaints);
     if (d.dims.e[i] < 0) negative = true;
   }
   if (negative) {
     text += "PER ";
     for (int i = 0; i < MAXDIMS; ++i)
-      if (d.dims.e[i] < 0) putunit(text, i, -d.dims.e[i]);
+      if (d.dims.e[i] < 0) putunit(s, text, i, -d.dims.e[i], complaints);
   }
   cut(text);
+  return text;
 }
 
-void showunits(const Dimnum& d) {
-  for (const UnitDef& u : unitlist)
-    if (samevector(u.dims, d.dims)) std::printf("%-20s", u.name.c_str());
-  std::printf("\n");
-}
-
-void listall() {
-  constexpr int PAGE = 88;  // 22 lines of four names
-  constexpr int ESCAPE = 27;
-  int count = 0;
-  std::printf("Dimensions:\n");
-  for (const DimensionDef& d : dimlist) {
-    std::printf("%-20s", d.name.c_str());
-    if (++count == PAGE) {
-      if (waitkey() == ESCAPE) break;
-      count = 0;
-    }
-  }
-  count += 8 - count % 4;
-  std::printf("\nUnits:\n");
-  for (const UnitDef& u : unitlist) {
-    std::printf("%-20s", u.name.c_str());
-    if (++count >= PAGE) {
-      if (waitkey() == ESCAPE) break;
-      count = 0;
-    }
-  }
-  std::printf("\n");
-}
-
-void doquery(char* args) {
-  Dimnum work;
-  initdimnum(work);
-  if (!*args) {
-    listall();
-    return;
-  }
-  const char* s = args;
-  getunit(s, 1, work);
-  showdims(work);
-  showunits(work);
+std::string unitsof(const Session& s, const Dimnum& d) {
+  std::string text;
+  for (const UnitDef& u : s.units.units)
+    if (samevector(u.dims, d.dims)) appendf(text, "%-20s", u.name.c_str());
+  text += '\n';
+  return text;
 }

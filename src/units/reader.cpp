@@ -13,8 +13,7 @@
 #include <string>
 #include <algorithm>
 
-#include "expr/expr.h"
-#include "shell/shell.h"
+#include "session/session.h"
 #include "units/units.h"
 
 namespace {
@@ -67,7 +66,8 @@ int getexponent(char* word) {
   return e;
 }
 
-int16_t getunit(const char*& cursor, int sign, Dimnum& d) {
+int16_t getunit(Session& s, const char*& cursor, int sign, Dimnum& d) {
+  const Units& reg = s.units;
   int16_t result = -1;
   int side = 1;
   const char* pending = cursor;
@@ -96,15 +96,15 @@ int16_t getunit(const char*& cursor, int sign, Dimnum& d) {
     }
     const int exponent = getexponent(word);
     if (exponent == 0) {
-      std::printf("Err: Zero exponent.\n");
+      s.out("Err: Zero exponent.\n");
       return -1;
     }
     double multiplier = 1.0;
     const char* rest = word;
     for (;;) {
-      if (const DimensionDef* dim = finddim(rest)) {
+      if (const DimensionDef* dim = reg.finddim(rest)) {
         if (result == 0) {
-          std::printf("Err: Unit expected. [d]\n");
+          s.out("Err: Unit expected. [d]\n");
           return -1;
         }
         result = 1;
@@ -114,16 +114,12 @@ int16_t getunit(const char*& cursor, int sign, Dimnum& d) {
       char single[WORDSIZE];
       std::snprintf(single, sizeof single, "%s", rest);
       singular(single);
-      const UnitDef* unit = nullptr;
-      for (const UnitDef& u : unitlist) {
-        if (u.name == rest || u.name == single) {
-          unit = &u;
-          break;
-        }
-      }
+      // The word itself or its singular, whichever was declared first.
+      const UnitDef* unit = reg.findunit(rest);
+      if (const UnitDef* other = reg.findunit(single); other && (!unit || other->order < unit->order)) unit = other;
       if (unit) {
         if (result == 1) {
-          std::printf("Err: Dimension expected. [u]\n");
+          s.out("Err: Dimension expected. [u]\n");
           return -1;
         }
         result = 0;
@@ -141,7 +137,7 @@ int16_t getunit(const char*& cursor, int sign, Dimnum& d) {
       }
       if (!prefix) return result;
       if (result == 1) {
-        std::printf("Err: Dimension expected. [p]\n");
+        s.out("Err: Dimension expected. [p]\n");
         return -1;
       }
       result = 0;

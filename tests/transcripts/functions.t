@@ -379,3 +379,27 @@ Result: ((1 * D) + (C * 1))
 Result: (((1 * B) + (A * 1)) + ((1 * D) + (C * 1)))
 (((1 * B) + (A * 1)) + ((1 * D) + (C * 1)))
 >
+
+=== an argument that fails fails its call, whatever the body looks up
+args: /Q
+stdin:
+LET W = 0
+LET Z = 1/W
+LET Y = 2
+DEFINE G(A) = Y
+G(Z)
+DEFINE H(A) = 5
+H(Z)
+G(1) + G(Z)
+G(1)
+stdout:
+>Assigned.
+>Assigned.
+>Assigned.
+>Defined.
+>Computational error.
+>Defined.
+>Computational error.
+>Computational error.
+>2
+>

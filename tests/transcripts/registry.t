@@ -294,9 +294,8 @@ stdout:
 >>>Dimension defined.
 >Out of memory.  Dimension not defined.
 Out of memory.  Dimension not defined.
-Out of memory.  Unit not defined.
 Done.
 > LENGTH  (D0)
-
+\~(METER +)?
 >
 >

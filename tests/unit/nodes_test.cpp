@@ -4,92 +4,75 @@
 
 #include "expr/expr.h"
 #include "support.h"
-#include "symbols/symbols.h"
+#include "arith/arith.h"
 
 namespace {
 
-Node* sampletree() {  // F(1, (X + 2))
-  Node* call = newcompound(NT_CALL);
-  linknode(call, newname("F"));
-  linknode(call, newinteger(1));
-  linknode(call, newbinary(NT_ADD, newname("X"), newinteger(2)));
+Nodeptr sampletree() {  // F(1, (X + 2))
+  Nodeptr call = newcompound(pool(), NT_CALL);
+  linknode(call.get(), newname(pool(), "F"));
+  linknode(call.get(), newinteger(pool(), 1));
+  linknode(call.get(), newbinary(pool(), NT_ADD, newname(pool(), "X"), newinteger(pool(), 2)));
   return call;
 }
 
 TEST(Pool, FreeingATreeLowersTheCountByItsNodes) {
-  const long long before = nodecount;
-  Node* tree = sampletree();
-  EXPECT_EQ(nodecount - before, 6);
-  freenode(tree);
-  EXPECT_EQ(nodecount, before);
-  freenode(nullptr);
-  EXPECT_EQ(nodecount, before);
+  const long long before = pool().live;
+  Nodeptr tree = sampletree();
+  EXPECT_EQ(pool().live - before, 6);
+  tree.reset();
+  EXPECT_EQ(pool().live, before);
 }
 
 TEST(Pool, CopyIsEqualAndSeparate) {
-  Node* tree = sampletree();
-  Node* copy = copynode(tree);
-  EXPECT_TRUE(samenode(tree, copy));
-  EXPECT_NE(child(copy, 2), child(tree, 2));
-  freenode(tree);
-  Capture out;
-  printnode(out.stream(), copy);
-  EXPECT_EQ(out.text(), "F(1,(X + 2))");
-  freenode(copy);
+  Nodeptr tree = sampletree();
+  Nodeptr copy = copynode(tree.get());
+  EXPECT_TRUE(samenode(tree.get(), copy.get()));
+  EXPECT_NE(child(copy.get(), 2), child(tree.get(), 2));
+  tree.reset();
+  EXPECT_EQ(text(copy.get()), "F(1,(X + 2))");
 }
 
 TEST(Pool, CopyOfNullNodeIsNull) {
-  Node* null = allocnode(NT_NULL, 0);
-  EXPECT_EQ(copynode(null), nullptr);
-  freenode(null);
+  const Nodeptr null = allocnode(pool(), NT_NULL);
+  EXPECT_EQ(copynode(null.get()), nullptr);
 }
 
-TEST(Pool, LinkAndUnlink) {
-  Node* seven = newinteger(7);
-  Node* other = newinteger(8);
-  EXPECT_EQ(linknode(seven, other), nullptr);
-  EXPECT_EQ(intval(seven), 7);
+TEST(Pool, OnlyCompoundsTakeChildren) {
+  Nodeptr seven = newinteger(pool(), 7);
+  const long long before = pool().live;
+  EXPECT_EQ(linknode(seven.get(), newinteger(pool(), 8)), nullptr);
+  EXPECT_EQ(pool().live, before);  // the refused child is dropped
+  EXPECT_EQ(intval(seven.get()), 7);
 
-  Node* parent = newcompound(NT_ADD);
-  linknode(parent, seven);
-  EXPECT_EQ(unlinknode(parent, other), other);  // not a child: unchanged
-  EXPECT_EQ(childcount(parent), 1u);
-  EXPECT_EQ(unlinknode(parent, seven), seven);
-  EXPECT_EQ(childcount(parent), 0u);
-  EXPECT_EQ(children(parent)[0], nullptr);
-  freenode(parent);
-  freenode(seven);
-  freenode(other);
+  Nodeptr parent = newcompound(pool(), NT_ADD);
+  Node* kept = linknode(parent.get(), std::move(seven));
+  EXPECT_EQ(child(parent.get(), 0), kept);
+  EXPECT_EQ(childcount(parent.get()), 1u);
+  EXPECT_EQ(child(parent.get(), 1), nullptr);
 }
 
-TEST(Pool, ReallocOfAnOperatorFreesItsChildren) {
-  const long long before = nodecount;
-  Node* node = newbinary(NT_MUL, newinteger(2), newname("X"));
-  reallocnode(node, NT_INTEGER, sizeof(int32_t));
-  intval(node) = 5;
-  EXPECT_EQ(nodecount - before, 1);
+TEST(Pool, ReplacingAnOperatorFreesItsChildren) {
+  const long long before = pool().live;
+  Nodeptr node = newbinary(pool(), NT_MUL, newinteger(pool(), 2), newname(pool(), "X"));
+  node = newinteger(pool(), 5);
+  EXPECT_EQ(pool().live - before, 1);
   EXPECT_EQ(node->type, NT_INTEGER);
-  freenode(node);
 }
 
 TEST(Pool, Samenode) {
-  Node* a = newinteger(7);
-  Node* b = newinteger(7);
-  Node* r = newreal(7.0);
-  Node* f1 = newfraction(1, 2);
-  Node* f2 = newfraction(1, 2);
-  EXPECT_TRUE(samenode(a, b));
-  EXPECT_FALSE(samenode(a, r));
-  EXPECT_FALSE(samenode(f1, f2));
-  EXPECT_TRUE(samenode(f1, f1));
-  EXPECT_FALSE(samenode(a, nullptr));
-  for (Node* n : {a, b, r, f1, f2}) freenode(n);
+  const Nodeptr a = newinteger(pool(), 7), b = newinteger(pool(), 7), r = newreal(pool(), 7.0);
+  const Nodeptr f1 = newfraction(pool(), 1, 2), f2 = newfraction(pool(), 1, 2);
+  EXPECT_TRUE(samenode(a.get(), b.get()));
+  EXPECT_FALSE(samenode(a.get(), r.get()));
+  EXPECT_FALSE(samenode(f1.get(), f2.get()));
+  EXPECT_TRUE(samenode(f1.get(), f1.get()));
+  EXPECT_FALSE(samenode(a.get(), nullptr));
 }
 
 // Whatever a failing line built is dropped: the count comes back to what
 // it was, whichever stage failed.
 TEST(Pool, FailingLinesLeakNothing) {
-  if (varlist.empty()) initvars();
   run("LET Z := 0");
   run("DEFINE G(X) = X * Y + 1");
   const char* failing[] = {
@@ -98,10 +81,10 @@ TEST(Pool, FailingLinesLeakNothing) {
       "DERIVATIVE(-X)", "2 ^ (3 + (1/0))", "SIN(1) + (1 / Z)",
   };
   for (const char* line : failing) {
-    const long long before = nodecount;
+    const long long before = pool().live;
     run(line);
-    EXPECT_NE(errorcode, 0) << line;
-    EXPECT_EQ(nodecount, before) << line;
+    EXPECT_NE(ts().errorcode, 0) << line;
+    EXPECT_EQ(pool().live, before) << line;
   }
 }
 

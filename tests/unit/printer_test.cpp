@@ -6,7 +6,6 @@
 #include <limits>
 
 #include "expr/expr.h"
-#include "shell/shell.h"
 #include "support.h"
 #include "units/units.h"
 
@@ -15,15 +14,11 @@ namespace {
 class Printer : public ::testing::Test {
  protected:
   void TearDown() override {
-    defaultbase = 10;
-    fractionmode = 0;
+    ts().set.base = 10;
+    ts().set.fraction = 0;
   }
-  static std::string text(Node* n, bool forfile = false) {
-    Capture out;
-    printnode(out.stream(), n, forfile);
-    freenode(n);
-    return out.text();
-  }
+  static std::string text(const Nodeptr& n, bool forfile = false) { return ::text(n.get(), forfile); }
+  static std::string text(std::nullptr_t) { return ::text(nullptr); }
 };
 
 TEST_F(Printer, IntegersInEveryBase) {
@@ -46,25 +41,25 @@ TEST_F(Printer, IntegersInEveryBase) {
       {8, -8, "(base 8) -10", "-0D8"},
   };
   for (const auto& c : cases) {
-    defaultbase = static_cast<int16_t>(c.base);
-    EXPECT_EQ(text(newinteger(c.value)), c.console) << c.base << ' ' << c.value;
-    EXPECT_EQ(text(newinteger(c.value), true), c.file) << c.base << ' ' << c.value;
+    ts().set.base = static_cast<int16_t>(c.base);
+    EXPECT_EQ(text(newinteger(pool(), c.value)), c.console) << c.base << ' ' << c.value;
+    EXPECT_EQ(text(newinteger(pool(), c.value), true), c.file) << c.base << ' ' << c.value;
   }
 }
 
 TEST_F(Printer, FractionsImproperAndMixed) {
-  EXPECT_EQ(text(newfraction(-7, 2)), "-7\\2");
-  fractionmode = 1;
-  EXPECT_EQ(text(newfraction(7, 2)), "3\\1\\2");
-  EXPECT_EQ(text(newfraction(1, 2)), "0\\1\\2");
-  EXPECT_EQ(text(newfraction(-7, 2)), "-3\\-1\\2");
-  EXPECT_EQ(text(newfraction(-1, 2)), "0\\-1\\2");
+  EXPECT_EQ(text(newfraction(pool(), -7, 2)), "-7\\2");
+  ts().set.fraction = 1;
+  EXPECT_EQ(text(newfraction(pool(), 7, 2)), "3\\1\\2");
+  EXPECT_EQ(text(newfraction(pool(), 1, 2)), "0\\1\\2");
+  EXPECT_EQ(text(newfraction(pool(), -7, 2)), "-3\\-1\\2");
+  EXPECT_EQ(text(newfraction(pool(), -1, 2)), "0\\-1\\2");
   // Files always hold the improper form, which reads back.
-  EXPECT_EQ(text(newfraction(-7, 2), true), "-7\\2");
-  defaultbase = 16;
-  fractionmode = 0;
-  EXPECT_EQ(text(newfraction(1, 10)), "1\\10");
-  EXPECT_EQ(text(newfraction(-1, 10), true), "-0D1\\10");
+  EXPECT_EQ(text(newfraction(pool(), -7, 2), true), "-7\\2");
+  ts().set.base = 16;
+  ts().set.fraction = 0;
+  EXPECT_EQ(text(newfraction(pool(), 1, 10)), "1\\10");
+  EXPECT_EQ(text(newfraction(pool(), -1, 10), true), "-0D1\\10");
 }
 
 TEST_F(Printer, Reals) {
@@ -79,24 +74,24 @@ TEST_F(Printer, Reals) {
       {std::numeric_limits<double>::infinity(), "inf"},
       {-std::numeric_limits<double>::infinity(), "-inf"},
   };
-  for (const auto& c : cases) EXPECT_EQ(text(newreal(c.v)), c.out) << c.v;
-  EXPECT_EQ(text(newreal(1.0 / 3), true), "0.333333333333333");
-  defaultbase = 16;
-  EXPECT_EQ(text(newreal(0.5)), "0.5");
-  EXPECT_EQ(text(newreal(0.5), true), "0D0.5");
-  EXPECT_EQ(text(newreal(-0.5), true), "-0D0.5");
+  for (const auto& c : cases) EXPECT_EQ(text(newreal(pool(), c.v)), c.out) << c.v;
+  EXPECT_EQ(text(newreal(pool(), 1.0 / 3), true), "0.333333333333333");
+  ts().set.base = 16;
+  EXPECT_EQ(text(newreal(pool(), 0.5)), "0.5");
+  EXPECT_EQ(text(newreal(pool(), 0.5), true), "0D0.5");
+  EXPECT_EQ(text(newreal(pool(), -0.5), true), "-0D0.5");
 }
 
 TEST_F(Printer, TreesAreFullyParenthesised) {
-  Node* sum = newbinary(NT_ADD, newname("X"), newinteger(1));
-  EXPECT_EQ(text(newbinary(NT_MUL, sum, newname("Y"))), "((X + 1) * Y)");
-  EXPECT_EQ(text(newunary(NT_NEG, newname("X"))), "(- X)");
-  EXPECT_EQ(text(newunary(NT_NOT, newname("X"))), "(NOT X)");
-  EXPECT_EQ(text(newunary(NT_FACT, newname("N"))), "(N !)");
-  EXPECT_EQ(text(newbinary(NT_ANDAND, newname("A"), newname("B"))), "(A && B)");
-  Node* call = newcompound(NT_CALL);
-  linknode(call, newname("SIN"));
-  linknode(call, newbinary(NT_DIV, newname("X"), newinteger(2)));
+  Nodeptr sum = newbinary(pool(), NT_ADD, newname(pool(), "X"), newinteger(pool(), 1));
+  EXPECT_EQ(text(newbinary(pool(), NT_MUL, std::move(sum), newname(pool(), "Y"))), "((X + 1) * Y)");
+  EXPECT_EQ(text(newunary(pool(), NT_NEG, newname(pool(), "X"))), "(- X)");
+  EXPECT_EQ(text(newunary(pool(), NT_NOT, newname(pool(), "X"))), "(NOT X)");
+  EXPECT_EQ(text(newunary(pool(), NT_FACT, newname(pool(), "N"))), "(N !)");
+  EXPECT_EQ(text(newbinary(pool(), NT_ANDAND, newname(pool(), "A"), newname(pool(), "B"))), "(A && B)");
+  Nodeptr call = newcompound(pool(), NT_CALL);
+  linknode(call.get(), newname(pool(), "SIN"));
+  linknode(call.get(), newbinary(pool(), NT_DIV, newname(pool(), "X"), newinteger(pool(), 2)));
   EXPECT_EQ(text(call), "SIN((X / 2))");
 }
 
@@ -105,10 +100,7 @@ TEST_F(Printer, NullNodes) {
 }
 
 TEST_F(Printer, DimensionlessNumberShowsItsValueAndABlank) {
-  Node* d = newdimnum();
-  dimval(d).value = 5;
-  if (unitlist.empty()) EXPECT_EQ(text(d), "5 ");
-  else freenode(d);
+  EXPECT_EQ(text(newdimnum(pool(), 5)), "5 ");
 }
 
 }  // namespace

@@ -26,14 +26,10 @@ class Reader : public ::testing::Test {
   };
   static Read read(const char* text, int sign = 1, double start = 1) {
     Dimnum d;
-    initdimnum(d);
     d.value = start;
     const char* s = text;
-    Capture quiet;  // the reader's complaints go to the console
-    std::FILE* saved = stdout;
-    stdout = quiet.stream();
-    const int16_t code = getunit(s, sign, d);
-    stdout = saved;
+    const int16_t code = getunit(ts(), s, sign, d);
+    testconsole().output.clear();  // the reader's complaints go to the console
     return {code, d.value, d.dims, s};
   }
   static int length(const Read& r) { return r.dims.e[0]; }

@@ -1,45 +1,35 @@
-// Helpers shared by the unit tests: capture what a routine prints, and run
-// lines through the real dispatcher.
+// Helpers shared by the unit tests: a session on an in-memory console, and
+// lines run through the real dispatcher.
 #pragma once
 #include <cstdio>
-#include <cstdlib>
-#include <cstring>
 #include <string>
 
+#include "session/session.h"
 #include "shell/shell.h"
 
-// Collects everything written to a FILE* into a string.
-class Capture {
- public:
-  Capture() : stream_(open_memstream(&buf_, &size_)) {}
-  ~Capture() {
-    if (stream_) std::fclose(stream_);
-    std::free(buf_);
-  }
-  Capture(const Capture&) = delete;
-  Capture& operator=(const Capture&) = delete;
-  std::FILE* stream() { return stream_; }
-  std::string text() {
-    std::fflush(stream_);
-    return std::string(buf_, size_);
-  }
+// One session for a test file, as one run of the program would have it.
+inline Memoryconsole& testconsole() {
+  static Memoryconsole console;
+  return console;
+}
+inline Session& ts() {
+  static Session session(testconsole());
+  return session;
+}
+inline Pool& pool() { return ts().pool; }
 
- private:
-  char* buf_ = nullptr;
-  std::size_t size_ = 0;
-  std::FILE* stream_;
-};
-
-// Runs one line as if typed, with standard output sent to /dev/null.
-inline void run(const char* text) {
+// Runs one line as if typed; what it prints is dropped.
+inline void run(Session& s, const char* text) {
   char line[LINESIZE];
   std::snprintf(line, sizeof line, "%s", text);
-  std::fflush(stdout);
-  std::FILE* saved = stdout;
-  std::FILE* sink = std::fopen("/dev/null", "w");
-  stdout = sink;
-  doline(line);
-  std::fflush(stdout);
-  stdout = saved;
-  std::fclose(sink);
+  doline(s, line);
+  if (auto* memory = dynamic_cast<Memoryconsole*>(s.console)) memory->output.clear();
+}
+inline void run(const char* text) { run(ts(), text); }
+
+// The console text of a node.
+inline std::string text(const Node* n, bool forfile = false) {
+  std::string out;
+  printnode(ts(), out, n, forfile);
+  return out;
 }

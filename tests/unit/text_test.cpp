@@ -3,8 +3,7 @@
 
 #include <string>
 
-#include "expr/expr.h"
-#include "shell/shell.h"
+#include "lexer/lexer.h"
 
 namespace {
 

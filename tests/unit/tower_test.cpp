@@ -8,12 +8,6 @@
 
 namespace {
 
-std::string text(const Node* n) {
-  Capture out;
-  printnode(out.stream(), n);
-  return out.text();
-}
-
 TEST(Reducefraction, LowestTermsAndIntegers) {
   const struct {
     int16_t num, den;
@@ -25,60 +19,54 @@ TEST(Reducefraction, LowestTermsAndIntegers) {
       {-32768, -2, "16384"},
   };
   for (const auto& c : cases) {
-    Node* n = newfraction(c.num, c.den);
+    Nodeptr n = newfraction(pool(), c.num, c.den);
     reducefraction(n);
-    EXPECT_EQ(text(n), c.out) << c.num << "\\" << c.den;
+    EXPECT_EQ(text(n.get()), c.out) << c.num << "\\" << c.den;
     if (n->type == NT_FRACTION) {
-      EXPECT_GT(fracval(n).den, 1);
+      EXPECT_GT(fracval(n.get()).den, 1);
     }
-    freenode(n);
   }
 }
 
 TEST(Reducefraction, LeavesOtherTypesAlone) {
-  Node* n = newinteger(4);
+  Nodeptr n = newinteger(pool(), 4);
   reducefraction(n);
   EXPECT_EQ(n->type, NT_INTEGER);
-  EXPECT_EQ(intval(n), 4);
-  freenode(n);
+  EXPECT_EQ(intval(n.get()), 4);
 }
 
 TEST(Commontype, LiftsToTheHigherType) {
-  Node* i = newinteger(2);
-  Node* f = newfraction(1, 2);
+  Nodeptr i = newinteger(pool(), 2);
+  Nodeptr f = newfraction(pool(), 1, 2);
   commontype(i, f);
   EXPECT_EQ(i->type, NT_FRACTION);
-  EXPECT_EQ(fracval(i).num, 2);
-  EXPECT_EQ(fracval(i).den, 1);
+  EXPECT_EQ(fracval(i.get()).num, 2);
+  EXPECT_EQ(fracval(i.get()).den, 1);
 
-  Node* d = newdimnum();
-  dimval(d).value = 3;
+  Nodeptr d = newdimnum(pool(), 3);
   commontype(f, d);
   EXPECT_EQ(f->type, NT_DIMNUM);
-  EXPECT_DOUBLE_EQ(dimval(f).value, 0.5);
-  EXPECT_FALSE(hasdimension(dimval(f)));
-  for (Node* n : {i, f, d}) freenode(n);
+  EXPECT_DOUBLE_EQ(dimval(f.get()).value, 0.5);
+  EXPECT_FALSE(hasdimension(dimval(f.get())));
 }
 
 TEST(Commontype, AnIntegerTooLargeForAFractionMeetsItAsAReal) {
-  Node* i = newinteger(100000);
-  Node* f = newfraction(1, 2);
+  Nodeptr i = newinteger(pool(), 100000);
+  Nodeptr f = newfraction(pool(), 1, 2);
   commontype(i, f);
   EXPECT_EQ(i->type, NT_REAL);
   EXPECT_EQ(f->type, NT_REAL);
-  EXPECT_DOUBLE_EQ(realval(i) + realval(f), 100000.5);
-  freenode(i);
-  freenode(f);
+  EXPECT_DOUBLE_EQ(realval(i.get()) + realval(f.get()), 100000.5);
 }
 
 TEST(Promote, DimensionedToRealDropsTheVector) {
-  Node* d = newdimnum();
-  dimval(d).value = 2.5;
-  dimval(d).dims.e[0] = 1;
-  promote(d, NT_REAL);
+  Nodeptr d = newdimnum(pool(), 2.5);
+  dimval(d.get()).dims.e[0] = 1;
+  const long long before = pool().live;
+  d = promote(std::move(d), NT_REAL);
   EXPECT_EQ(d->type, NT_REAL);
-  EXPECT_DOUBLE_EQ(realval(d), 2.5);
-  freenode(d);
+  EXPECT_DOUBLE_EQ(realval(d.get()), 2.5);
+  EXPECT_EQ(pool().live, before);  // the new value takes the old one's place
 }
 
 }  // namespace

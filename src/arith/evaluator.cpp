@@ -1,0 +1,155 @@
+// The evaluator: names resolve against the variables or stay symbolic, user
+// functions are called by substitution, operators reach their handlers.
+#include <cstring>
+
+#include "arith/arith.h"
+#include "expr/expr.h"
+#include "session/session.h"
+
+namespace {
+
+// A function that calls itself, or a very long chain of variables, would
+// otherwise recurse until the stack gives out.
+constexpr int MAXDEPTH = 2000;
+const char* const toodeep = "Error: expression nested too deeply.\n";
+
+struct Depth {
+  int& depth;
+  explicit Depth(int& d) : depth(d) { ++depth; }
+  ~Depth() { --depth; }
+  Depth(const Depth&) = delete;
+  Depth& operator=(const Depth&) = delete;
+};
+
+void trace(Session& s, const char* label, const Node* node) {
+  s.out(label);
+  shownode(s, node);
+  s.out("\n");
+}
+
+// Puts a copy of value wherever the name stands in the tree, except as the
+// name of a call.
+void substitute(const std::string& name, const Node* value, Nodeptr& tree) {
+  if (!tree) return;
+  if (tree->type == NT_NAME) {
+    if (nameval(tree.get()) == name) tree = copynode(value);
+    return;
+  }
+  if (!iscompound(tree.get())) return;
+  Children& k = kids(tree.get());
+  for (std::size_t i = tree->type == NT_CALL ? 1 : 0; i < k.size(); ++i) substitute(name, value, k[i]);
+}
+
+Nodeptr calluser(Session& s, const FuncDef& f, const Node* call) {
+  Nodeptr work = copynode(f.body.get());
+  const Children& params = kids(f.params.get());
+  const Children& args = kids(call);
+  for (std::size_t i = 1; i < args.size(); ++i) {
+    const Nodeptr v = evaluate(s, args[i].get());
+    if (s.set.tracing) {
+      s.say("Parameter %zu evaluated to: ", i);
+      shownode(s, v.get());
+      s.out("\n");
+    }
+    // An argument that failed fails the call; its error is the line's.
+    if (s.failed()) return nullptr;
+    if (i <= params.size() && v) substitute(nameval(params[i - 1].get()), v.get(), work);
+  }
+  return evaluate(s, work.get());
+}
+
+Nodeptr evalvar(Session& s, const std::string& name) {
+  if (s.set.tracing) s.say("Evaluating variable '%s'.\n", name.c_str());
+  bool retry = false;
+  for (const Symbols::Varpos& it : s.symbols.varsnamed(name)) {
+    VarDef& v = *it;
+    if (v.busy) continue;
+    if (!v.value) return nullptr;
+    // A later record of the name stands in for one whose value failed;
+    // that failure was this look-up's own, so it goes with the retry.
+    if (retry) s.clearerror();
+    v.busy = 1;
+    Nodeptr r = evaluate(s, v.value.get());
+    v.busy = 0;
+    if (!s.failed()) return r;
+    if (s.errortext == toodeep || s.console->interrupted()) return nullptr;
+    retry = true;
+  }
+  if (s.failed()) return nullptr;
+  return newname(s.pool, name);
+}
+
+Nodeptr evalcall(Session& s, const Node* call) {
+  const std::string& name = nameval(child(call, 0));
+  if (s.set.tracing) s.say("Evaluating function '%s'.\n", name.c_str());
+  if (const FuncDef* f = s.symbols.findfunc(name)) return calluser(s, *f, call);
+  for (const SpecialEntry& e : specialtable) {
+    if (name != e.name) continue;
+    const Node* a[4] = {child(call, 1), child(call, 2), child(call, 3), child(call, 4)};
+    if (!a[0]) return nullptr;
+    return e.handler(s, a[0], a[1], a[2], a[3]);
+  }
+  for (int i = 0; i < NUMMATH; ++i)
+    if (name == mathtable[i].name) return callmath(s, call, i);
+  s.fail(E_NOFUNC);
+  return nullptr;
+}
+
+Nodeptr evalop(Session& s, const Node* node) {
+  const Operator& op = optable[node->type - NT_OPBASE];
+  Nodeptr p = evaluate(s, child(node, 0));
+  if (s.failed()) return nullptr;
+  if (op.kind == OK_BINARY) {
+    Nodeptr r = evaluate(s, child(node, 1));
+    if (s.failed()) return nullptr;
+    // An operand that gave no value at all (PREVIOUS before any result) makes
+    // the whole operation give none.
+    if (!p || !r) return nullptr;
+    if (!isconstant(p.get()) || !isconstant(r.get())) return newbinary(s.pool, node->type, std::move(p), std::move(r));
+    if (node->type != NT_POW) commontype(p, r);
+    return op.binary(s, p.get(), r.get());
+  }
+  if (!p) return nullptr;
+  if (!isconstant(p.get())) return newunary(s.pool, node->type, std::move(p));
+  return op.unary(s, p.get());
+}
+
+}  // namespace
+
+Nodeptr evaluate(Session& s, const Node* node) {
+  if (!node || s.failed()) return nullptr;
+  if (s.depth >= MAXDEPTH) {
+    s.fail(E_USAGE, toodeep);
+    return nullptr;
+  }
+  if (s.console->interrupted()) {
+    s.fail(E_USAGE, "Interrupted.\n");
+    return nullptr;
+  }
+  const Depth level(s.depth);
+  if (s.set.tracing && !isconstant(node)) trace(s, "Evaluating: ", node);
+  Nodeptr result;
+  switch (node->type) {
+    case NT_NULL: break;
+    case NT_NAME: result = evalvar(s, nameval(node)); break;
+    case NT_INTEGER:
+    case NT_FRACTION:
+    case NT_REAL:
+    case NT_DIMNUM: result = copynode(node); break;
+    case NT_CALL: result = evalcall(s, node); break;
+    default:
+      result = evalop(s, node);
+      if (s.set.tracing) trace(s, "Result: ", result.get());
+      break;
+  }
+  if (result && result->type == NT_FRACTION) reducefraction(result);
+  return result;
+}
+
+Nodeptr evaltext(Session& s, const char*& cursor) {
+  const Nodeptr tree = parseexpr(s, cursor);
+  if (s.failed()) return nullptr;
+  Nodeptr value = evaluate(s, tree.get());
+  if (s.failed()) return nullptr;
+  return value;
+}

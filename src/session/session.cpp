@@ -1,0 +1,54 @@
+// The session's making and its formatted output.
+#include <cstdarg>
+#include <cstdio>
+
+#include "session/session.h"
+
+Session::Session(Console& c) : console(&c) { pool.console = &c; }
+
+namespace {
+
+void vappendf(std::string& out, const char* format, va_list args) {
+  char buf[256];
+  va_list again;
+  va_copy(again, args);
+  const int n = std::vsnprintf(buf, sizeof buf, format, args);
+  if (n >= 0 && static_cast<std::size_t>(n) < sizeof buf) {
+    out.append(buf, static_cast<std::size_t>(n));
+  } else if (n >= 0) {
+    const std::size_t at = out.size();
+    out.resize(at + static_cast<std::size_t>(n) + 1);
+    std::vsnprintf(out.data() + at, static_cast<std::size_t>(n) + 1, format, again);
+    out.resize(at + static_cast<std::size_t>(n));
+  }
+  va_end(again);
+}
+
+}  // namespace
+
+void appendf(std::string& out, const char* format, ...) {
+  va_list args;
+  va_start(args, format);
+  vappendf(out, format, args);
+  va_end(args);
+}
+
+void Session::say(const char* format, ...) {
+  // Short texts go out without touching the heap, so that a message about
+  // memory running out can still be given.
+  char buf[512];
+  va_list args;
+  va_start(args, format);
+  va_list again;
+  va_copy(again, args);
+  const int n = std::vsnprintf(buf, sizeof buf, format, args);
+  if (n >= 0 && static_cast<std::size_t>(n) < sizeof buf) {
+    console->out(std::string_view(buf, static_cast<std::size_t>(n)));
+  } else if (n >= 0) {
+    std::string text;
+    vappendf(text, format, again);
+    console->out(text);
+  }
+  va_end(again);
+  va_end(args);
+}

@@ -1,0 +1,117 @@
+// One calculator session: every piece of state the core keeps, the error
+// of the current line, and the console that is its only door to the outside.
+#pragma once
+#include <cstdint>
+#include <deque>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "expr/expr.h"
+#include "symbols/symbols.h"
+#include "units/units.h"
+
+// ---- the console ----------------------------------------------------------------
+// What the core prints and asks goes through here; the program's console
+// wraps standard I/O and the terminal, tests use one in memory.
+class Console {
+ public:
+  virtual ~Console() = default;
+  // Appends text to standard output.
+  virtual void out(std::string_view text) = 0;
+  // Writes text on the error stream, after everything written to standard output.
+  virtual void err(std::string_view text) = 0;
+  // Shows the prompt and reads one line of answer (without its line end);
+  // false at the end of input.
+  virtual bool ask(std::string_view prompt, std::string& answer) = 0;
+  // Waits for one key behind "Press any key to continue "; 27 is Escape, 0 a
+  // key that sends a sequence. Without a terminal it returns 0 at once.
+  virtual int key() = 0;
+  // Pushes out what standard output holds.
+  virtual void flush() {}
+  // True once the user asked to stop the line being worked on.
+  virtual bool interrupted() { return false; }
+};
+
+// ---- errors ---------------------------------------------------------------------
+enum : int16_t {
+  E_USAGE = -1, E_NONE = 0, E_COMPUTE = 1, E_PARENS = 2, E_SYNTAX = 3,
+  E_NOFUNC = 4, E_NOVAR = 5, E_TYPE = 6, E_MEMORY = 7,
+};
+
+struct Settings {
+  int16_t verbose = 1;  // cleared while a definitions file is read
+  int16_t tracing = 0;
+  int16_t base = 10;    // 1 to 36
+  int16_t fraction = 0; // 0 improper, 1 mixed
+  double partitions = 20;
+};
+
+// ORDER of the records in the start-up mark: the last of each kind that the
+// start-up file made; SAVE without ALL writes what follows.
+struct StartupMark {
+  const FuncDef* lastfunc = nullptr;
+  const VarDef* lastvar = nullptr;
+  const UnitDef* lastunit = nullptr;
+  const DimensionDef* lastderived = nullptr;
+  const DimensionDef* lastfund = nullptr;
+};
+
+struct Session {
+  explicit Session(Console& c);
+  Session(const Session&) = delete;
+  Session& operator=(const Session&) = delete;
+
+  Console* console;
+  Settings set;
+  Pool pool;       // counts the live nodes; declared before every holder of nodes
+  Units units;
+  Symbols symbols;
+  StartupMark mark;
+  int nesting = 0;  // definitions files being read
+  bool quit = false;  // QUIT was given: the run ends after this line
+
+  // The error of the current line: set once where it happens, cleared only
+  // by the line dispatcher.
+  int16_t errorcode = E_NONE;
+  const char* errortext = nullptr;  // constant usage text, or null
+  int depth = 0;                    // evaluation levels
+
+  bool failed() const { return errorcode != E_NONE; }
+  // Sets the line's error unless one is set already.
+  void fail(int16_t code, const char* text = nullptr) {
+    if (errorcode) return;
+    errorcode = code;
+    errortext = text;
+  }
+  void clearerror() {
+    errorcode = E_NONE;
+    errortext = nullptr;
+  }
+
+  void out(std::string_view text) { console->out(text); }
+  // Formats like printf onto standard output.
+  void say(const char* format, ...) __attribute__((format(printf, 2, 3)));
+};
+
+// Appends printf-formatted text to a string.
+void appendf(std::string& out, const char* format, ...) __attribute__((format(printf, 2, 3)));
+
+// A console in memory: what is written is kept, answers come from a list.
+// Tests and embedders use it; it never waits.
+class Memoryconsole : public Console {
+ public:
+  std::string output, errors;
+  std::deque<std::string> answers;  // taken in order; none left is the end of input
+
+  void out(std::string_view text) override { output += text; }
+  void err(std::string_view text) override { errors += text; }
+  bool ask(std::string_view prompt, std::string& answer) override {
+    output += prompt;
+    if (answers.empty()) return false;
+    answer = std::move(answers.front());
+    answers.pop_front();
+    return true;
+  }
+  int key() override { return 0; }
+};

@@ -1,0 +1,25 @@
+// The command handlers of commandtable, each taking the rest of its line.
+#pragma once
+#include "session/session.h"
+
+void dohelp(Session& s, char* args);
+void doinfo(Session& s, char* args);
+void doquit(Session& s, char* args);
+void dotrace(Session& s, char* args);
+void dobase(Session& s, char* args);
+void dofraction(Session& s, char* args);
+void dosystem(Session& s, char* args);
+void dofactor(Session& s, char* args);
+void dodimension(Session& s, char* args);
+void dounit(Session& s, char* args);
+void dolet(Session& s, char* args);
+void dodefine(Session& s, char* args);
+void dolist(Session& s, char* args);
+void dodelete(Session& s, char* args);
+void doload(Session& s, char* args);
+void dosave(Session& s, char* args);
+void doquery(Session& s, char* args);
+
+// Shows a line's result: plain values as they print, dimensioned ones in
+// the target unit, or after asking "Convert to: " when there is none.
+void showresult(Session& s, const Node* node, const char* target);

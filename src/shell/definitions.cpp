@@ -1,0 +1,239 @@
+// The commands that declare and remove: DIMENSION, UNIT, LET, DEFINE,
+// DELETE, and LIST which shows the user's symbols.
+#include <cmath>
+#include <cstdlib>
+#include <cstring>
+#include <iterator>
+#include <new>
+#include <string_view>
+
+#include "arith/arith.h"
+#include "shell/commands.h"
+#include "shell/shell.h"
+
+namespace {
+
+// Reads a plain decimal real (sign, digits, point, exponent) at s into value,
+// leaving value as it was when s does not begin with one. The library's own
+// conversion would also take hexadecimal and words such as NANO or INFO.
+void readfactor(const char* s, double& value) {
+  const char* p = s;
+  if (*p == '+' || *p == '-') ++p;
+  const char* digits = p;
+  while (isdigit10(*p)) ++p;
+  bool any = p != digits;
+  if (*p == '.') {
+    ++p;
+    const char* fraction = p;
+    while (isdigit10(*p)) ++p;
+    any = any || p != fraction;
+  }
+  if (!any) return;
+  if (*p == 'E') {
+    const char* e = p + 1;
+    if (*e == '+' || *e == '-') ++e;
+    if (isdigit10(*e)) {
+      while (isdigit10(*e)) ++e;
+      p = e;
+    }
+  }
+  value = std::strtod(std::string(s, p).c_str(), nullptr);
+}
+
+// A registry record that cannot be had is refused with a message, and the
+// run goes on.
+template <class Make>
+bool makerecord(Session& s, Make make, const char* what) {
+  try {
+    make();
+    return true;
+  } catch (const std::bad_alloc&) {
+    s.say("Out of memory.  %s not defined.\n", what);
+    return false;
+  }
+}
+
+void usage(Session& s, const char* text) { s.fail(E_USAGE, text); }
+
+const char* const letusage =
+    "Error: missing '='. To use LET type:\n  LET <variable name> = <expression>\nor\n"
+    "  LET <variable name> := <expression>\n";
+const char* const defineusage = "Bad function definition.\n";
+const char* const deleteusage =
+    "To delete a variable type:\n  DELETE <variable name>\nTo delete a function type:\n"
+    "  DELETE <function name>(\n";
+
+// Asks whether the old value of v gives way; the end of input is a no.
+bool replaceanswer(Session& s, const VarDef& v) {
+  if (!s.set.verbose) return true;
+  std::string question = "Replace " + v.name + " = ";
+  printnode(s, question, v.value.get());
+  question += " ?";
+  std::string answer;
+  const bool got = s.console->ask(question, answer);
+  s.out("\n");
+  return got && upcase(answer.c_str()[0]) == 'Y';
+}
+
+}  // namespace
+
+void dodimension(Session& s, char* args) {
+  upcaseall(args);
+  const char* p = args;
+  char name[WORDSIZE];
+  getword(p, name);
+  if (!*name) {
+    if (s.set.verbose) s.out("Missing dimension name.\n");
+    return;
+  }
+  if (s.units.finddim(name)) {
+    if (s.set.verbose) s.out("Duplicate dimension name.\n");
+    return;
+  }
+  skipwhite(p);
+  if (*p) {
+    Dimnum work;
+    getunit(s, p, 1, work);
+    if (!makerecord(s, [&] { s.units.adddim(name, work.dims, false); }, "Dimension")) return;
+  } else {
+    if (s.units.dimcount == MAXDIMS) {
+      s.out("There are too many fundamental dimensions. Dimension not defined.\n");
+      return;
+    }
+    DimVector slot{};
+    slot.e[s.units.dimcount] = 1;
+    if (!makerecord(s, [&] { s.units.adddim(name, slot, true); }, "Dimension")) return;
+  }
+  if (s.set.verbose) s.out("Dimension defined.\n");
+}
+
+void dounit(Session& s, char* args) {
+  upcaseall(args);
+  const char* p = args;
+  char name[WORDSIZE];
+  getword(p, name);
+  if (s.units.findunit(name)) {
+    if (s.set.verbose) s.out("Duplicate unit.\n");
+    return;
+  }
+  skipwhite(p);
+  if (!*p) {
+    if (s.set.verbose) s.out("Missing conversion factor.\n");
+    return;
+  }
+  Dimnum work;
+  readfactor(p, work.value);
+  while (*p && !iswhite(static_cast<unsigned char>(*p))) ++p;
+  if (*p) ++p;
+  if (!*p) {
+    if (s.set.verbose) s.out("Missing dimension specifier.\n");
+    return;
+  }
+  getunit(s, p, 1, work);
+  // A zero (or non-finite) amount would make the stored factor meaningless.
+  const double factor = 1 / work.value;
+  if (work.value == 0 || !std::isfinite(work.value) || !std::isfinite(factor)) {
+    if (s.set.verbose) s.out("Invalid conversion factor.  Unit not defined.\n");
+    return;
+  }
+  if (!makerecord(s, [&] { s.units.addunit(name, factor, work.dims); }, "Unit")) return;
+  if (s.set.verbose) s.out("Unit defined.\n");
+}
+
+void dolet(Session& s, char* args) {
+  upcaseall(args);
+  const char* p = args;
+  char name[WORDSIZE];
+  getword(p, name);
+  if (!*name) return usage(s, letusage);
+  skipwhite(p);
+  const bool evalmode = *p == ':';
+  if (evalmode) ++p;
+  if (*p != '=') return usage(s, letusage);
+  ++p;
+  skipwhite(p);
+
+  Nodeptr value = parseexpr(s, p);
+  if (s.failed()) return;
+  if (evalmode) {
+    value = evaluate(s, value.get());
+    if (s.failed()) return;
+  }
+
+  // PREVIOUS's own first record takes no assignment.
+  for (const Symbols::Varpos& it : s.symbols.varsnamed(name)) {
+    if (it == s.symbols.vars.begin() || !replaceanswer(s, *it)) continue;
+    it->value = std::move(value);
+    if (s.set.verbose) s.out("Assigned.\n");
+    return;
+  }
+  s.symbols.addvar(name, std::move(value));
+  if (s.set.verbose) s.out("Assigned.\n");
+}
+
+void dodefine(Session& s, char* args) {
+  upcaseall(args);
+  const char* p = args;
+  char name[WORDSIZE];
+  getword(p, name);
+  skipwhite(p);
+  if (!*name || *p != '(') return usage(s, defineusage);
+
+  Nodeptr params = newcompound(s.pool, NT_CALL);
+  do {
+    ++p;
+    char word[WORDSIZE];
+    getword(p, word);
+    linknode(params.get(), newname(s.pool, word));
+    skipwhite(p);
+  } while (*p == ',');
+  if (*p != ')') return usage(s, defineusage);
+  ++p;
+  skipwhite(p);
+  if (*p == '=') ++p;
+
+  Nodeptr body = parseexpr(s, p);
+  if (s.failed()) return;
+  if (FuncDef* f = s.symbols.findfunc(name)) {
+    f->params = std::move(params);
+    f->body = std::move(body);
+    if (s.set.verbose) s.out("Redefined.\n");
+    return;
+  }
+  s.symbols.addfunc(name, std::move(params), std::move(body));
+  if (s.set.verbose) s.out("Defined.\n");
+}
+
+void dolist(Session& s, char* args) {
+  skipwhite(args);
+  upcaseall(args);
+  const bool vars = std::string_view(args).substr(0, 4) != "FUNC";
+  const bool funcs = std::string_view(args).substr(0, 3) != "VAR";
+  std::string text;
+  writedefs(s, text, vars ? s.symbols.vars.cbegin() : s.symbols.vars.cend(),
+            funcs ? s.symbols.funcs.cbegin() : s.symbols.funcs.cend(), false);
+  s.out(text);
+}
+
+void dodelete(Session& s, char* args) {
+  upcaseall(args);
+  const char* p = args;
+  char name[WORDSIZE];
+  getword(p, name);
+  if (!*name) return usage(s, deleteusage);
+
+  if (*p == '(') {
+    if (s.symbols.erasefunc(name, s.mark.lastfunc)) {
+      if (s.set.verbose) s.out("Function deleted.\n");
+    } else if (s.set.verbose) {
+      s.say("No user-defined function '%s'.\n", name);
+    }
+    return;
+  }
+  // PREVIOUS itself stays: every result is stored in it. Later records of
+  // that name go like any other.
+  const bool removed = s.symbols.erasevars(name, s.mark.lastvar);
+  if (!s.set.verbose) return;
+  if (removed) s.out("Variable Deleted.\n");
+  else s.say("No user-defined variable '%s'.\n", name);
+}
