@@ -26,7 +26,7 @@ test-sanitize: deps
 	ctest --test-dir $(SANBUILD) --output-on-failure -j $(JOBS)
 
 bench: build
-	bash bench/run.sh $(BUILD)/ombrelix
+	bash bench/run $(BUILD)/ombrelix
 
 clean:
 	rm -rf $(BUILD) $(SANBUILD)
