@@ -154,7 +154,10 @@ Nodeptr getnumber(Session& ss, const char*& cursor) {
       power = esign * exponent;
       magnitude *= std::pow(static_cast<double>(base), static_cast<double>(power));
     }
-    if (base == 10) magnitude = decimal(wholestart, wholeend, fracstart, fracend, power);
+    // Summed digits are exact up to 15 of them; beyond, or with a point or an
+    // exponent, the one-step conversion gives the nearest real.
+    if (base == 10 && (kind == REAL || wholeend - wholestart > 15))
+      magnitude = decimal(wholestart, wholeend, fracstart, fracend, power);
   }
   magnitude *= sign;
   skipwhite(s);

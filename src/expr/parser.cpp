@@ -19,12 +19,16 @@ static_assert(NT_OPBASE + NUMOPS - 1 == NT_LAST, "operator node types follow opt
 
 namespace {
 
+// Whether the operator's name starts the text.
+bool startsop(const char* text, int k) {
+  const char* name = optable[k].name;
+  return text[0] == name[0] && std::strncmp(text, name, std::strlen(name)) == 0;
+}
+
 // The first prefix operator whose name starts the text, or 0.
 int prefixop(const char* text) {
-  for (int k = 1; k < NUMOPS; ++k) {
-    const char* name = optable[k].name;
-    if (optable[k].kind == OK_PREFIX && std::strncmp(text, name, std::strlen(name)) == 0) return k;
-  }
+  for (int k = 1; k < NUMOPS; ++k)
+    if (optable[k].kind == OK_PREFIX && startsop(text, k)) return k;
   return 0;
 }
 
@@ -34,13 +38,9 @@ int prefixop(const char* text) {
 int infixop(const char*& cursor) {
   skipwhite(cursor);
   for (int k = 1; k < NUMOPS; ++k) {
-    const char* name = optable[k].name;
-    const std::size_t len = std::strlen(name);
-    if (std::strncmp(cursor, name, len) == 0) {
-      if (optable[k].kind == OK_PREFIX) continue;
-      cursor += len;
-      return k;
-    }
+    if (optable[k].kind == OK_PREFIX || !startsop(cursor, k)) continue;
+    cursor += std::strlen(optable[k].name);
+    return k;
   }
   return 0;
 }

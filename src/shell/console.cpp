@@ -26,7 +26,7 @@ constexpr std::size_t INCHUNK = 1 << 16;
 
 // The room is had at the start, so that a message about memory running out
 // can still be given.
-Stdconsole::Stdconsole() { pending_.reserve(OUTCHUNK + 4096); }
+Stdconsole::Stdconsole() : terminal_(isterminal()) { pending_.reserve(OUTCHUNK + 4096); }
 
 void Stdconsole::out(std::string_view text) {
   pending_ += text;
@@ -65,7 +65,7 @@ int Stdconsole::getbyte() {
 
 bool Stdconsole::getinputline(std::string& line) {
   line.clear();
-  if (isterminal()) {
+  if (terminal_) {
     flush();
     char buf[LINESIZE];
     if (!editline(buf, sizeof buf)) return false;
@@ -86,7 +86,7 @@ bool Stdconsole::readline(std::string_view prompt, std::string& line) {
 bool Stdconsole::ask(std::string_view prompt, std::string& answer) { return readline(prompt, answer); }
 
 int Stdconsole::key() {
-  if (!isterminal()) return 0;
+  if (!terminal_) return 0;
   out("Press any key to continue ");
   flush();
   const int k = readkey();

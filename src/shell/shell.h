@@ -32,6 +32,7 @@ class Stdconsole : public Console {
   std::string input_;    // standard input read ahead
   std::size_t inpos_ = 0;
   bool ended_ = false;
+  bool terminal_;  // standard input and output are a terminal
 };
 
 // Handles one line in place: a command, or an expression that is shown and

@@ -112,7 +112,7 @@ int16_t getunit(Session& s, const char*& cursor, int sign, Dimnum& d) {
         break;
       }
       char single[WORDSIZE];
-      std::snprintf(single, sizeof single, "%s", rest);
+      std::memcpy(single, rest, std::strlen(rest) + 1);
       singular(single);
       // The word itself or its singular, whichever was declared first.
       const UnitDef* unit = reg.findunit(rest);
@@ -130,7 +130,7 @@ int16_t getunit(Session& s, const char*& cursor, int sign, Dimnum& d) {
       }
       const PrefixDef* prefix = nullptr;
       for (const PrefixDef& pd : prefixtable) {
-        if (std::strncmp(rest, pd.name, std::strlen(pd.name)) == 0) {
+        if (rest[0] == pd.name[0] && std::strncmp(rest, pd.name, std::strlen(pd.name)) == 0) {
           prefix = &pd;
           break;
         }
