@@ -39,7 +39,15 @@ int run(Session& s, Stdconsole& console, int argc, char** argv) {
   const std::string progdir = programdir(argc > 0 ? argv[0] : nullptr);
   bool quiet = false;
   int first = 1;
-  if (argc > 1) {
+  // Script mode: no banner or prompts, diagnostics on the error stream,
+  // nobody asked, and the exit status tells whether any line failed.
+  const bool script = argc > 1 && (std::strcmp(argv[1], "--script") == 0 || std::strcmp(argv[1], "-s") == 0);
+  if (script) {
+    first = 2;
+    quiet = true;
+    console.apart = true;
+    s.set.unattended = true;
+  } else if (argc > 1) {
     if (sameword(argv[1], "?") || sameword(argv[1], "/?") || sameword(argv[1], "-?")) {
       s.out("Usage: ombrelix [/Q] [expression]\n\n");
       return 0;
@@ -64,16 +72,18 @@ int run(Session& s, Stdconsole& console, int argc, char** argv) {
     doline(s, line);
     return s.failed() && !s.quit ? 1 : 0;
   }
+  bool failedany = false;
   std::string typed;
   for (;;) {
-    if (!console.readline(">", typed)) {
+    if (!console.readline(script ? "" : ">", typed)) {
       // The end of input ends the program as QUIT does.
-      s.out("\n");
-      return 0;
+      if (!script) s.out("\n");
+      return script && failedany ? 1 : 0;
     }
     setline(line, typed);
     doline(s, line);
-    if (s.quit) return 0;
+    failedany = failedany || s.failed();
+    if (s.quit) return script && failedany ? 1 : 0;
   }
 }
 

@@ -112,15 +112,15 @@ Nodeptr callmath(Session& s, const Node* call, int index) {
           rangereport(s, "sqrt", "DOMAIN");
           dimval(r.get()).value = std::nan("");
         }
-        if (odd) s.say("Performing %s on dimensioned number: Dimension invalid.\n", name);
+        if (odd) s.warnf("Performing %s on dimensioned number: Dimension invalid.\n", name);
         return r;
       }
       if (index >= M_FIRSTTRIG && index <= M_LASTTRIG) {
         const DimensionDef* a = s.units.finddim("ANGLE");
         if (a && !samevector(a->dims, d.dims))
-          s.say("Performing %s on dimensioned number: Dimension lost.\n", name);
+          s.warnf("Performing %s on dimensioned number: Dimension lost.\n", name);
       } else {
-        s.say("Performing %s on dimensioned number: Dimension lost.\n", name);
+        s.warnf("Performing %s on dimensioned number: Dimension lost.\n", name);
       }
       break;
     }

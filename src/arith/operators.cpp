@@ -74,7 +74,7 @@ Nodeptr addsub(Session& s, const Node* a, const Node* b, int sign) {
       const Dimnum &x = dimval(a), &y = dimval(b);
       const double v = x.value + sign * y.value;
       if (samedims(x, y)) return newdimnum(pool, v, x.dims);
-      s.out(sign > 0 ? "Adding unlike dimensions!\n" : "Subtracting unlike dimensions!\n");
+      s.warn(sign > 0 ? "Adding unlike dimensions!\n" : "Subtracting unlike dimensions!\n");
       return newdimnum(pool, v, DimVector{});
     }
     default: return typemismatch(s);

@@ -69,7 +69,7 @@ Nodeptr integrate(Session& s, const Node* f, const Node* a, const Node* b, const
   if (p) {
     const Nodeptr count = evaluate(s, p);
     if (!count || count->type != NT_INTEGER || intval(count.get()) < 1 || intval(count.get()) > 32768) {
-      s.out("Partitions must be an integer from 1 to 32768.\n");
+      s.warn("Partitions must be an integer from 1 to 32768.\n");
       return nullptr;
     }
     s.set.partitions = intval(count.get());
@@ -94,7 +94,7 @@ Nodeptr integrate(Session& s, const Node* f, const Node* a, const Node* b, const
   const double delta = (hi - lo) / partitions;
   s.say("Integrating...\n Delta = %g\n", delta);
   if (std::fabs(delta) == 0) {
-    s.out("Cannot integrate on a non-existent interval!\n");
+    s.warn("Cannot integrate on a non-existent interval!\n");
     return nullptr;
   }
   if (partitions > 30) s.out(" (Please be patient while I think...)\n");

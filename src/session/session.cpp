@@ -33,22 +33,38 @@ void appendf(std::string& out, const char* format, ...) {
   va_end(args);
 }
 
-void Session::say(const char* format, ...) {
-  // Short texts go out without touching the heap, so that a message about
-  // memory running out can still be given.
+namespace {
+
+// Short texts go out without touching the heap, so that a message about
+// memory running out can still be given.
+template <class Put>
+void vput(Put put, const char* format, va_list args) {
   char buf[512];
-  va_list args;
-  va_start(args, format);
   va_list again;
   va_copy(again, args);
   const int n = std::vsnprintf(buf, sizeof buf, format, args);
   if (n >= 0 && static_cast<std::size_t>(n) < sizeof buf) {
-    console->out(std::string_view(buf, static_cast<std::size_t>(n)));
+    put(std::string_view(buf, static_cast<std::size_t>(n)));
   } else if (n >= 0) {
     std::string text;
     vappendf(text, format, again);
-    console->out(text);
+    put(text);
   }
   va_end(again);
+}
+
+}  // namespace
+
+void Session::say(const char* format, ...) {
+  va_list args;
+  va_start(args, format);
+  vput([this](std::string_view t) { console->out(t); }, format, args);
+  va_end(args);
+}
+
+void Session::warnf(const char* format, ...) {
+  va_list args;
+  va_start(args, format);
+  vput([this](std::string_view t) { console->warn(t); }, format, args);
   va_end(args);
 }

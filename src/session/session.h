@@ -21,6 +21,9 @@ class Console {
   virtual void out(std::string_view text) = 0;
   // Writes text on the error stream, after everything written to standard output.
   virtual void err(std::string_view text) = 0;
+  // A diagnostic about the line (an error or a warning); it goes with the
+  // output unless the console keeps the two apart.
+  virtual void warn(std::string_view text) { out(text); }
   // Shows the prompt and reads one line of answer (without its line end);
   // false at the end of input.
   virtual bool ask(std::string_view prompt, std::string& answer) = 0;
@@ -45,6 +48,7 @@ struct Settings {
   int16_t base = 10;    // 1 to 36
   int16_t fraction = 0; // 0 improper, 1 mixed
   double partitions = 20;
+  bool unattended = false;  // nobody answers: no "Convert to: ", replacing needs no yes
 };
 
 // ORDER of the records in the start-up mark: the last of each kind that the
@@ -90,8 +94,10 @@ struct Session {
   }
 
   void out(std::string_view text) { console->out(text); }
-  // Formats like printf onto standard output.
+  void warn(std::string_view text) { console->warn(text); }
+  // Format like printf: onto standard output, and as a diagnostic.
   void say(const char* format, ...) __attribute__((format(printf, 2, 3)));
+  void warnf(const char* format, ...) __attribute__((format(printf, 2, 3)));
 };
 
 // Appends printf-formatted text to a string.

@@ -72,7 +72,7 @@ void dobase(Session& s, char* args) {
   long base = std::strtol(p, nullptr, 10);
   if (errno == ERANGE) base = 0;
   if (base < 1 || base > 36) {
-    s.out("Invalid base.  Usage:  BASE ['='] <base, in base 10>\n");
+    s.warn("Invalid base.  Usage:  BASE ['='] <base, in base 10>\n");
     return;
   }
   s.say("New default numeric base is %ld.\n", base);
@@ -84,7 +84,7 @@ void dofraction(Session& s, char* args) {
   if (std::strcmp(args, "IMPROPER") == 0) mode = 0;
   else if (std::strcmp(args, "MIXED") == 0) mode = 1;
   else {
-    s.out("Usage: FRACTION IMPROPER  or  FRACTION MIXED\n");
+    s.warn("Usage: FRACTION IMPROPER  or  FRACTION MIXED\n");
     return;
   }
   s.say("Fractions will be displayed in %s format.\n", mode ? "mixed" : "improper");
@@ -114,11 +114,11 @@ void dofactor(Session& s, char* args) {
   const char* cursor = args;
   const Nodeptr value = evaltext(s, cursor);
   if (s.failed()) {
-    s.out("To use FACTOR type:\n  FACTOR <integer value>\n");
+    s.warn("To use FACTOR type:\n  FACTOR <integer value>\n");
     return;
   }
   if (!value || value->type != NT_INTEGER) {
-    s.out("Non-integers are un-factorable.\n");
+    s.warn("Non-integers are un-factorable.\n");
     return;
   }
   long long n = intval(value.get());

@@ -43,6 +43,11 @@ void Stdconsole::err(std::string_view text) {
   writeall(STDERR_FILENO, text);
 }
 
+void Stdconsole::warn(std::string_view text) {
+  if (apart) err(text);
+  else out(text);
+}
+
 int Stdconsole::getbyte() {
   if (inpos_ == input_.size()) {
     if (ended_) return EOF;

@@ -48,7 +48,7 @@ bool makerecord(Session& s, Make make, const char* what) {
     make();
     return true;
   } catch (const std::bad_alloc&) {
-    s.say("Out of memory.  %s not defined.\n", what);
+    s.warnf("Out of memory.  %s not defined.\n", what);
     return false;
   }
 }
@@ -65,7 +65,7 @@ const char* const deleteusage =
 
 // Asks whether the old value of v gives way; the end of input is a no.
 bool replaceanswer(Session& s, const VarDef& v) {
-  if (!s.set.verbose) return true;
+  if (!s.set.verbose || s.set.unattended) return true;
   std::string question = "Replace " + v.name + " = ";
   printnode(s, question, v.value.get());
   question += " ?";
@@ -83,11 +83,11 @@ void dodimension(Session& s, char* args) {
   char name[WORDSIZE];
   getword(p, name);
   if (!*name) {
-    if (s.set.verbose) s.out("Missing dimension name.\n");
+    if (s.set.verbose) s.warn("Missing dimension name.\n");
     return;
   }
   if (s.units.finddim(name)) {
-    if (s.set.verbose) s.out("Duplicate dimension name.\n");
+    if (s.set.verbose) s.warn("Duplicate dimension name.\n");
     return;
   }
   skipwhite(p);
@@ -97,7 +97,7 @@ void dodimension(Session& s, char* args) {
     if (!makerecord(s, [&] { s.units.adddim(name, work.dims, false); }, "Dimension")) return;
   } else {
     if (s.units.dimcount == MAXDIMS) {
-      s.out("There are too many fundamental dimensions. Dimension not defined.\n");
+      s.warn("There are too many fundamental dimensions. Dimension not defined.\n");
       return;
     }
     DimVector slot{};
@@ -113,12 +113,12 @@ void dounit(Session& s, char* args) {
   char name[WORDSIZE];
   getword(p, name);
   if (s.units.findunit(name)) {
-    if (s.set.verbose) s.out("Duplicate unit.\n");
+    if (s.set.verbose) s.warn("Duplicate unit.\n");
     return;
   }
   skipwhite(p);
   if (!*p) {
-    if (s.set.verbose) s.out("Missing conversion factor.\n");
+    if (s.set.verbose) s.warn("Missing conversion factor.\n");
     return;
   }
   Dimnum work;
@@ -126,14 +126,14 @@ void dounit(Session& s, char* args) {
   while (*p && !iswhite(static_cast<unsigned char>(*p))) ++p;
   if (*p) ++p;
   if (!*p) {
-    if (s.set.verbose) s.out("Missing dimension specifier.\n");
+    if (s.set.verbose) s.warn("Missing dimension specifier.\n");
     return;
   }
   getunit(s, p, 1, work);
   // A zero (or non-finite) amount would make the stored factor meaningless.
   const double factor = 1 / work.value;
   if (work.value == 0 || !std::isfinite(work.value) || !std::isfinite(factor)) {
-    if (s.set.verbose) s.out("Invalid conversion factor.  Unit not defined.\n");
+    if (s.set.verbose) s.warn("Invalid conversion factor.  Unit not defined.\n");
     return;
   }
   if (!makerecord(s, [&] { s.units.addunit(name, factor, work.dims); }, "Unit")) return;
@@ -226,7 +226,7 @@ void dodelete(Session& s, char* args) {
     if (s.symbols.erasefunc(name, s.mark.lastfunc)) {
       if (s.set.verbose) s.out("Function deleted.\n");
     } else if (s.set.verbose) {
-      s.say("No user-defined function '%s'.\n", name);
+      s.warnf("No user-defined function '%s'.\n", name);
     }
     return;
   }
@@ -235,5 +235,5 @@ void dodelete(Session& s, char* args) {
   const bool removed = s.symbols.erasevars(name, s.mark.lastvar);
   if (!s.set.verbose) return;
   if (removed) s.out("Variable Deleted.\n");
-  else s.say("No user-defined variable '%s'.\n", name);
+  else s.warnf("No user-defined variable '%s'.\n", name);
 }

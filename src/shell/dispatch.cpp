@@ -46,9 +46,9 @@ const char* const errormessages[] = {
 void showerror(Session& s) {
   if (!s.set.verbose) return;
   const int16_t code = s.errorcode;
-  if (code >= 1 && code <= 7) s.say("%s.\n", errormessages[code]);
-  else if (code < -1 || code > 7) s.say("Unknown error #%d\n", code);
-  if (s.errortext) s.out(s.errortext);
+  if (code >= 1 && code <= 7) s.warnf("%s.\n", errormessages[code]);
+  else if (code < -1 || code > 7) s.warnf("Unknown error #%d\n", code);
+  if (s.errortext) s.warn(s.errortext);
 }
 
 void doline(Session& s, char* line) {
@@ -72,7 +72,7 @@ void doline(Session& s, char* line) {
   Nodeptr value = evaltext(s, cursor);
   if (s.failed()) {
     showerror(s);
-    if (*cursor) s.say("--> %s\n", cursor);
+    if (*cursor) s.warnf("--> %s\n", cursor);
     return;
   }
   skipwhite(cursor);
@@ -82,9 +82,9 @@ void doline(Session& s, char* line) {
   } else if (*cursor) {
     s.fail(E_SYNTAX);
     showerror(s);
-    s.say("--> %s\n", cursor);
+    s.warnf("--> %s\n", cursor);
     return;
   }
   showresult(s, value.get(), target);
-  s.symbols.previous().value = std::move(value);
+  if (!s.failed()) s.symbols.previous().value = std::move(value);
 }

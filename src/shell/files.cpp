@@ -102,12 +102,12 @@ void markstartup(Session& s) {
 
 void readfile(Session& s, const char* path) {
   if (s.nesting >= MAXNESTING) {
-    s.say("Can't load %s: definitions files nested too deeply.\n", path);
+    s.warnf("Can't load %s: definitions files nested too deeply.\n", path);
     return;
   }
   const File file(std::fopen(path, "r"));
   if (!file.f || !readable(file.f)) {
-    s.say("Can't open %s\n", path);
+    s.warnf("Can't open %s\n", path);
     return;
   }
   const int16_t oldverbose = s.set.verbose;
@@ -135,7 +135,7 @@ void dosave(Session& s, char* args) {
   s.say("Saving '%s'...\n", path);
   const File file(std::fopen(path, "w"));
   if (!file.f) {
-    s.say("Can't open %s\n", path);
+    s.warnf("Can't open %s\n", path);
   } else {
     const std::string text = savedtext(s, all);
     std::fwrite(text.data(), 1, text.size(), file.f);

@@ -42,6 +42,8 @@ void showresult(Session& s, const Node* node, const char* target) {
       answer = target;
       cut(answer);
       pending = false;
+    } else if (s.set.unattended) {
+      answer.clear();
     } else {
       if (!s.console->ask(dimstext(s, work) + "Convert to: ", answer)) answer.clear();
       cut(answer);
@@ -65,17 +67,19 @@ void showresult(Session& s, const Node* node, const char* target) {
     const int16_t code = getunit(s, p, -1, work);
     skipwhite(p);
     if (code != 0 || *p) {
-      s.out("Invalid unit specifier.\n");
+      s.warn("Invalid unit specifier.\n");
+      if (s.set.unattended) return s.fail(E_USAGE);
       continue;
     }
     bool incompatible = false;
     for (int i = 0; i < MAXDIMS; ++i) {
       if (work.dims.e[i]) {
         const DimensionDef* d = s.units.nthdim(i);
-        s.say("%s DIMENSION INCOMPATABILITY.\n", d ? d->name.c_str() : "?");
+        s.warnf("%s DIMENSION INCOMPATABILITY.\n", d ? d->name.c_str() : "?");
         incompatible = true;
       }
     }
+    if (incompatible && s.set.unattended) return s.fail(E_USAGE);
     if (incompatible) continue;
     showvalue(s, work.value, answer);
     return;

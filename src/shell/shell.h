@@ -19,11 +19,14 @@ class Stdconsole : public Console {
 
   void out(std::string_view text) override;
   void err(std::string_view text) override;
+  void warn(std::string_view text) override;
   bool ask(std::string_view prompt, std::string& answer) override;
   int key() override;
   void flush() override;
   // Reads one line of input, after showing the prompt; false at the end of input.
   bool readline(std::string_view prompt, std::string& line);
+  // Diagnostics go to the error stream instead of standard output.
+  bool apart = false;
 
  private:
   bool getinputline(std::string& line);

@@ -24,7 +24,7 @@ DimVector unitvector(int slot) {
 void putunit(const Session& s, std::string& text, int slot, int n, std::string* complaints) {
   if (const UnitDef* base = s.units.baseunit(unitvector(slot))) text += base->name;
   else if (complaints) *complaints += "Error in putunit()\n";
-  else s.console->out("Error in putunit()\n");
+  else s.console->warn("Error in putunit()\n");
   if (n > 1) {
     text += '^';
     text += std::to_string(n);

@@ -96,7 +96,7 @@ int16_t getunit(Session& s, const char*& cursor, int sign, Dimnum& d) {
     }
     const int exponent = getexponent(word);
     if (exponent == 0) {
-      s.out("Err: Zero exponent.\n");
+      s.warn("Err: Zero exponent.\n");
       return -1;
     }
     double multiplier = 1.0;
@@ -104,7 +104,7 @@ int16_t getunit(Session& s, const char*& cursor, int sign, Dimnum& d) {
     for (;;) {
       if (const DimensionDef* dim = reg.finddim(rest)) {
         if (result == 0) {
-          s.out("Err: Unit expected. [d]\n");
+          s.warn("Err: Unit expected. [d]\n");
           return -1;
         }
         result = 1;
@@ -119,7 +119,7 @@ int16_t getunit(Session& s, const char*& cursor, int sign, Dimnum& d) {
       if (const UnitDef* other = reg.findunit(single); other && (!unit || other->order < unit->order)) unit = other;
       if (unit) {
         if (result == 1) {
-          s.out("Err: Dimension expected. [u]\n");
+          s.warn("Err: Dimension expected. [u]\n");
           return -1;
         }
         result = 0;
@@ -137,7 +137,7 @@ int16_t getunit(Session& s, const char*& cursor, int sign, Dimnum& d) {
       }
       if (!prefix) return result;
       if (result == 1) {
-        s.out("Err: Dimension expected. [p]\n");
+        s.warn("Err: Dimension expected. [p]\n");
         return -1;
       }
       result = 0;
