@@ -63,6 +63,8 @@ int run(Session& s, Stdconsole& console, int argc, char** argv) {
   const bool runonce = line[0] != '\0';
   if (runonce) quiet = true;
 
+  // Hints are for a person: a pipe or a file gets the output as it always was.
+  s.set.hints = !script && isterminal();
   if (!quiet) banner(s);
   readfile(s, (progdir + "ombrelix.omx").c_str());
   if (s.quit) return 0;

@@ -49,6 +49,7 @@ struct Settings {
   int16_t fraction = 0; // 0 improper, 1 mixed
   double partitions = 20;
   bool unattended = false;  // nobody answers: no "Convert to: ", replacing needs no yes
+  bool hints = false;       // a person at the terminal: unknown words get close names
 };
 
 // ORDER of the records in the start-up mark: the last of each kind that the

@@ -23,3 +23,9 @@ void doquery(Session& s, char* args);
 // Shows a line's result: plain values as they print, dimensioned ones in
 // the target unit, or after asking "Convert to: " when there is none.
 void showresult(Session& s, const Node* node, const char* target);
+
+// Hints for a person at the terminal. hintword names the first word of the
+// text when it is unknown, with close known names; hintformula explains a
+// formula result in which a unit name followed '/' or '*'.
+void hintword(Session& s, const char* text);
+void hintformula(Session& s, const Node* result);

@@ -73,6 +73,7 @@ void doline(Session& s, char* line) {
   if (s.failed()) {
     showerror(s);
     if (*cursor) s.warnf("--> %s\n", cursor);
+    if (s.set.hints && s.set.verbose) hintword(s, cursor);
     return;
   }
   skipwhite(cursor);
@@ -83,8 +84,10 @@ void doline(Session& s, char* line) {
     s.fail(E_SYNTAX);
     showerror(s);
     s.warnf("--> %s\n", cursor);
+    if (s.set.hints && s.set.verbose) hintword(s, cursor);
     return;
   }
   showresult(s, value.get(), target);
+  if (s.set.hints && s.set.verbose && value && !isconstant(value.get())) hintformula(s, value.get());
   if (!s.failed()) s.symbols.previous().value = std::move(value);
 }

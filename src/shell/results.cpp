@@ -68,6 +68,7 @@ void showresult(Session& s, const Node* node, const char* target) {
     skipwhite(p);
     if (code != 0 || *p) {
       s.warn("Invalid unit specifier.\n");
+      if (s.set.hints) hintword(s, answer.c_str());
       if (s.set.unattended) return s.fail(E_USAGE);
       continue;
     }
