@@ -5,7 +5,6 @@
 
 #include "arith/arith.h"
 #include "expr/expr.h"
-#include "platform/platform.h"
 #include "shell/shell.h"
 #include "symbols/symbols.h"
 #include "units/units.h"
@@ -56,6 +55,8 @@ const char* const errormessages[] = {
 
 }  // namespace
 
+const char* commandword(std::size_t i) { return commandtable[i].handler ? commandtable[i].word : nullptr; }
+
 void squeeze(char* text) {
   const char* in = text;
   char* out = text;
@@ -69,7 +70,6 @@ void squeeze(char* text) {
 }
 
 bool getinputline(char* buf, std::size_t size) {
-  if (isterminal()) return editline(buf, size);
   // Character by character, so that a NUL byte cannot hide the line end;
   // the rest of an over-long line is dropped, not read as a further line.
   std::size_t n = 0;

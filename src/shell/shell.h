@@ -34,6 +34,8 @@ void doline(char* line);
 // Parses and evaluates one expression at the cursor; returns the value
 // (owned by the caller) or null with errorcode set.
 Node* evaltext(const char*& cursor);
+// The i-th word of the command table, from 0; null past its end.
+const char* commandword(std::size_t i);
 
 // ---- text helpers -------------------------------------------------------------
 // Whitespace is codes 9 to 13 and 32; letters and digits are ASCII only.
