@@ -7,6 +7,7 @@
 #include "expr/expr.h"
 #include "platform/platform.h"
 #include "shell/shell.h"
+#include "shell/terminal.h"
 #include "symbols/symbols.h"
 
 namespace {
@@ -65,10 +66,13 @@ int main(int argc, char** argv) {
     std::fflush(stdout);
     return errorcode ? 1 : 0;
   }
+  if (isterminal()) {
+    setcompleter(completions);
+    catchinterrupts(true);
+  }
   for (;;) {
-    std::printf(">");
-    std::fflush(stdout);
-    if (!getinputline(linebuf, LINESIZE)) {
+    clearinterrupt();
+    if (!promptline(">", linebuf, LINESIZE, true)) {
       // The end of input ends the program as QUIT does.
       std::printf("\n");
       return 0;

@@ -1,0 +1,192 @@
+// Lines typed at the terminal, through GNU readline: editing as the user's
+// ~/.inputrc sets it, history kept across runs, Tab completion, and Ctrl-C
+// dropping the line being typed.
+#include <poll.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <utility>
+
+// readline.h needs stdio.h first.
+#include <readline/history.h>
+#include <readline/readline.h>
+
+#include "platform/platform.h"
+
+namespace {
+
+constexpr int HISTORYSIZE = 1000;
+// Names are letters, digits, '_' and '.'; everything else ends a word.
+constexpr const char* WORDBREAKS = " \t\n\"'`@$#%<>=;:|&~!?^*/+-,()[]{}\\";
+
+Completer completer;
+bool started = false;
+
+// The line handed over by readline, and whether one came.
+struct Reading {
+  std::string line;
+  bool done = false;
+  bool ended = false;
+} reading;
+
+volatile std::sig_atomic_t breakin = 0;
+volatile std::sig_atomic_t resized = 0;
+
+extern "C" void onbreak(int) { breakin = 1; }
+extern "C" void onresize(int) { resized = 1; }
+
+// The handlers of one reading, and the ones they replace put back after it.
+class Signals {
+ public:
+  Signals() {
+    set(SIGINT, onbreak, oldint_);
+    set(SIGWINCH, onresize, oldwinch_);
+  }
+  ~Signals() {
+    sigaction(SIGINT, &oldint_, nullptr);
+    sigaction(SIGWINCH, &oldwinch_, nullptr);
+  }
+  Signals(const Signals&) = delete;
+  Signals& operator=(const Signals&) = delete;
+
+ private:
+  static void set(int sig, void (*handler)(int), struct sigaction& old) {
+    struct sigaction sa {};
+    sa.sa_handler = handler;
+    sigemptyset(&sa.sa_mask);
+    sigaction(sig, &sa, &old);
+  }
+  struct sigaction oldint_ {};
+  struct sigaction oldwinch_ {};
+};
+
+std::string historyfile() {
+  const char* home = std::getenv("HOME");
+  if (!home || !*home) return {};
+  return std::string(home) + "/.ombrelix_history";
+}
+
+extern "C" void online(char* text) {
+  // Taken off at once, or readline would show the prompt again.
+  rl_callback_handler_remove();
+  reading.done = true;
+  if (!text) {
+    reading.ended = true;
+    return;
+  }
+  reading.line = text;
+  std::free(text);
+}
+
+// The candidates of the completer as readline's list of matches.
+std::vector<std::string> candidates;
+std::size_t nextcandidate = 0;
+
+extern "C" char* nextmatch(const char*, int first) {
+  if (first == 0) nextcandidate = 0;
+  if (nextcandidate >= candidates.size()) return nullptr;
+  return strdup(candidates[nextcandidate++].c_str());
+}
+
+extern "C" char** complete(const char* text, int start, int) {
+  rl_attempted_completion_over = 1;  // never file names
+  if (!completer) return nullptr;
+  candidates = completer(std::string_view(rl_line_buffer, static_cast<std::size_t>(start)), text);
+  if (candidates.empty()) return nullptr;
+  char** matches = rl_completion_matches(text, nextmatch);
+  // A function name comes with its parenthesis; no blank after it.
+  if (matches && !matches[1]) {
+    const std::size_t n = std::strlen(matches[0]);
+    if (n && matches[0][n - 1] == '(') rl_completion_suppress_append = 1;
+  }
+  return matches;
+}
+
+void start() {
+  if (started) return;
+  started = true;
+  rl_readline_name = "ombrelix";
+  // Defaults that ~/.inputrc may still change: a pasted block of lines runs
+  // line by line, and the program's names are matched in any case.
+  rl_variable_bind("enable-bracketed-paste", "off");
+  rl_variable_bind("completion-ignore-case", "on");
+  // The program looks after its signals itself, between the keys.
+  rl_catch_signals = 0;
+  rl_catch_sigwinch = 0;
+  rl_attempted_completion_function = complete;
+  rl_basic_word_break_characters = WORDBREAKS;
+  rl_completer_word_break_characters = WORDBREAKS;
+  rl_initialize();
+  using_history();
+  stifle_history(HISTORYSIZE);
+  if (const std::string file = historyfile(); !file.empty()) read_history(file.c_str());
+  std::atexit(savehistory);
+}
+
+// Ctrl-C at the prompt: the line stays on the screen as typed, marked, and
+// a fresh prompt follows on the next row.
+void dropline(const char* prompt) {
+  rl_point = rl_end;
+  rl_redisplay();
+  rl_free_line_state();
+  rl_callback_sigcleanup();
+  rl_cleanup_after_signal();
+  rl_replace_line("", 1);
+  rl_callback_handler_remove();
+  std::fputs("^C\n", rl_outstream);
+  std::fflush(rl_outstream);
+  rl_callback_handler_install(prompt, online);
+}
+
+}  // namespace
+
+bool readline_input(const char* prompt, std::string& line, bool remember) {
+  start();
+  std::fflush(stdout);
+  const Signals signals;
+  breakin = 0;
+  resized = 0;
+  reading = Reading{};
+  rl_reset_screen_size();
+  rl_callback_handler_install(prompt, online);
+  while (!reading.done) {
+    if (breakin) {
+      breakin = 0;
+      dropline(prompt);
+      continue;
+    }
+    if (resized) {
+      resized = 0;
+      rl_resize_terminal();
+    }
+    pollfd p{fileno(rl_instream), POLLIN, 0};
+    if (poll(&p, 1, -1) < 0) {
+      if (errno == EINTR) continue;
+      rl_callback_handler_remove();
+      reading.ended = true;
+      break;
+    }
+    rl_callback_read_char();
+  }
+  if (reading.ended) return false;
+  line = std::move(reading.line);
+  if (remember && !line.empty()) {
+    const HIST_ENTRY* last = history_length > 0 ? history_get(history_base + history_length - 1) : nullptr;
+    if (!last || line != last->line) add_history(line.c_str());
+  }
+  return true;
+}
+
+void setcompleter(Completer names) { completer = std::move(names); }
+
+void savehistory() {
+  if (!started) return;
+  const char* home = std::getenv("HOME");
+  if (!home || !*home || access(home, W_OK) != 0) return;
+  write_history(historyfile().c_str());
+}
