@@ -3,10 +3,12 @@
 #include <cstdio>
 #include <iterator>
 #include <new>
+#include <string>
 #include <string_view>
 
 #include "expr/expr.h"
 #include "shell/shell.h"
+#include "shell/terminal.h"
 #include "symbols/symbols.h"
 
 std::list<VarDef> varlist;
@@ -44,12 +46,9 @@ void usage(const char* text) {
 // Asks whether the old value of v gives way; the end of input is a no.
 bool replaceanswer(const VarDef& v) {
   if (!verbose) return true;
-  std::printf("Replace %s = ", v.name.c_str());
-  shownode(v.value);
-  std::printf(" ?");
-  std::fflush(stdout);
+  const std::string question = "Replace " + v.name + " = " + nodetext(v.value) + " ?";
   char answer[LINESIZE];
-  const bool got = getinputline(answer, sizeof answer);
+  const bool got = promptline(question.c_str(), answer, sizeof answer, false);
   std::printf("\n");
   return got && upcase(answer[0]) == 'Y';
 }

@@ -5,6 +5,7 @@
 
 #include "expr/expr.h"
 #include "shell/shell.h"
+#include "shell/terminal.h"
 #include "units/units.h"
 
 namespace {
@@ -32,9 +33,7 @@ void showresult(const Node* node, const char* target) {
       pending = false;
     } else {
       showdims(work);
-      std::printf("Convert to: ");
-      std::fflush(stdout);
-      if (!getinputline(answer, sizeof answer)) answer[0] = '\0';
+      if (!promptline("Convert to: ", answer, sizeof answer, false)) answer[0] = '\0';
       squeeze(answer);
       if (answer[0] == '?') {
         showdims(work);
