@@ -7,6 +7,7 @@
 #include "arith/arith.h"
 #include "expr/expr.h"
 #include "shell/shell.h"
+#include "shell/terminal.h"
 
 double partitions = 20;
 
@@ -116,7 +117,7 @@ Node* integrate(const Node* f, const Node* a, const Node* b, const Node* p) {
   sum = v;
   for (long k = 1; ok && k < n; ++k) {
     realval(x) = lo + static_cast<double>(k) * delta;
-    ok = sample(call, v);
+    ok = !stopline() && sample(call, v);
     sum += 2 * v;
   }
   if (ok) {

@@ -6,6 +6,7 @@
 #include "arith/arith.h"
 #include "expr/expr.h"
 #include "shell/shell.h"
+#include "shell/terminal.h"
 #include "symbols/symbols.h"
 
 namespace {
@@ -56,7 +57,7 @@ Node* calluser(const FuncDef& f, const Node* call) {
 }  // namespace
 
 Node* evaluate(const Node* node) {
-  if (!node) return nullptr;
+  if (!node || stopline()) return nullptr;
   if (runaway || depth >= MAXDEPTH) {
     runaway = true;
     errorcode = E_USAGE;

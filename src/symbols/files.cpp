@@ -6,6 +6,7 @@
 #include <iterator>
 
 #include "expr/expr.h"
+#include "platform/platform.h"
 #include "shell/shell.h"
 #include "symbols/symbols.h"
 #include "units/units.h"
@@ -45,6 +46,16 @@ bool readable(std::FILE* f) {
   if (c == EOF) return !std::ferror(f);
   std::ungetc(c, f);
   return true;
+}
+
+// The number of the line whose last byte was read last.
+long linenumber(std::FILE* f) {
+  const long end = std::ftell(f);
+  long line = 1;
+  std::rewind(f);
+  for (long i = 0; i + 1 < end; ++i)
+    if (std::fgetc(f) == '\n') ++line;
+  return line;
 }
 
 template <class T>
@@ -111,7 +122,14 @@ void readfile(const char* path) {
   verbose = 0;
   ++nesting;
   char line[FILELINESIZE];
-  while (nextline(file.f, line)) doline(line);
+  while (nextline(file.f, line)) {
+    doline(line);
+    // What the file defined so far stays.
+    if (interrupted()) {
+      std::printf("Interrupted at line %ld of %s.\n", linenumber(file.f), path);
+      break;
+    }
+  }
   --nesting;
   verbose = oldverbose;
   tracing = static_cast<int16_t>(tracing || oldtracing);
@@ -123,7 +141,7 @@ void readfile(const char* path) {
 void doload(char* args) {
   if (tracing) std::printf("Loading '%s'...\n", args);
   readfile(args);
-  if (verbose) std::printf("Done.\n");
+  if (verbose && !interrupted()) std::printf("Done.\n");
 }
 
 void dosave(char* args) {

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "shell/shell.h"
+#include "shell/terminal.h"
 #include "units/units.h"
 
 namespace {
@@ -15,6 +16,13 @@ const char* slotname(int slot) {
 
 void cut(std::string& text) {
   if (text.size() >= UNITTEXTSIZE) text.resize(UNITTEXTSIZE - 1);
+}
+
+// Ctrl-C ends the row that is being printed, and the listing.
+bool stopped() {
+  if (!stopline()) return false;
+  std::printf("\n");
+  return true;
 }
 
 bool isunitvector(const DimVector& v, int slot) {
@@ -114,6 +122,7 @@ void listall() {
   int count = 0;
   std::printf("Dimensions:\n");
   for (const DimensionDef& d : dimlist) {
+    if (stopped()) return;
     std::printf("%-20s", d.name.c_str());
     if (++count == PAGE) {
       if (waitkey() == ESCAPE) break;
@@ -123,6 +132,7 @@ void listall() {
   count += 8 - count % 4;
   std::printf("\nUnits:\n");
   for (const UnitDef& u : unitlist) {
+    if (stopped()) return;
     std::printf("%-20s", u.name.c_str());
     if (++count >= PAGE) {
       if (waitkey() == ESCAPE) break;
