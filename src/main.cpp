@@ -3,6 +3,7 @@
 #include <cstring>
 #include <new>
 #include <string>
+#include <string_view>
 
 #include "expr/expr.h"
 #include "platform/platform.h"
@@ -21,6 +22,28 @@ bool sameword(const char* a, const char* b) {
 void banner() {
   std::printf("Ombrelix Version 2.4, a calculator for numbers with units of measure.\n");
   std::printf("\nEnter HELP for a very brief summary of commands.\n");
+}
+
+void help() {
+  std::printf(
+      "Usage: ombrelix [/Q] [expression]\n"
+      "       ombrelix --help | -h | --version\n"
+      "\n"
+      "A calculator for numbers with units of measure. Without an expression it\n"
+      "reads lines at the prompt '>'; with one it handles that line and ends.\n"
+      "\n"
+      "  /Q             leave out the banner\n"
+      "  -h, --help     show this text\n"
+      "  --version      show the version\n"
+      "  ?              show the usage line\n"
+      "\n"
+      "Main commands (HELP at the prompt gives a summary of all):\n"
+      "  60 MPH = KM PER HOUR     a result in the unit asked for\n"
+      "  LET X = expr             a variable; DEFINE F(X) = expr, a function\n"
+      "  ? unit                   the dimension of a unit and the units that fit\n"
+      "  LIST, DELETE X           the variables and functions; remove one\n"
+      "  SAVE file, LOAD file     write or read a definitions file\n"
+      "  QUIT                     end the program (so does Ctrl-D)\n");
 }
 
 // Joins the arguments into the line buffer, each followed by a blank; what
@@ -44,6 +67,20 @@ int main(int argc, char** argv) {
   bool quiet = false;
   int first = 1;
   if (argc > 1) {
+    const std::string_view arg = argv[1];
+    if (arg == "--help" || arg == "-h") {
+      help();
+      return 0;
+    }
+    if (arg == "--version") {
+      std::printf("Ombrelix 2.4\n");
+      return 0;
+    }
+    // --5 is still an expression; two hyphens and a letter are a switch.
+    if (arg.size() > 2 && arg.starts_with("--") && isletter(arg[2])) {
+      std::fprintf(stderr, "ombrelix: unknown switch %s (see ombrelix --help)\n", argv[1]);
+      return 2;
+    }
     if (sameword(argv[1], "?") || sameword(argv[1], "/?") || sameword(argv[1], "-?")) {
       std::printf("Usage: ombrelix [/Q] [expression]\n\n");
       return 0;
