@@ -39,9 +39,9 @@ void dohelp(char*) {
       "You may type a command or an expression for immediate evaluation.\n"
       "Operators are: + - * / ^ ! not and or mod ( )\n"
       "Built in functions are: exp(), ln(), log(), sqrt(), fact(), sin(), cos(),\n"
-      "  tan(), arcsin(), arccos(), arctan(), and integrate(f,a,b[,p]).\n"
-      "Built in commands are: HELP, QUIT, INFO, LET, DEFINE, LIST, DELETE, FACTOR\n"
-      "  TRACE, FRACTION, BASE, DIMENSION, UNIT, SAVE, LOAD, and DOS.\n");
+      "  tan(), arcsin(), arccos(), arctan(), integrate(f,a,b[,p]), derivative(e).\n"
+      "Built in commands are: HELP, QUIT, INFO, LET, DEFINE, LIST, DELETE, FACTOR,\n"
+      "  TRACE, FRACTION, BASE, DIMENSION, UNIT, ?, SAVE, LOAD, and SYSTEM.\n");
 }
 
 void doinfo(char*) {
