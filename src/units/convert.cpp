@@ -63,7 +63,7 @@ void showresult(const Node* node, const char* target) {
     for (int i = 0; i < MAXDIMS; ++i) {
       if (work.dims.e[i]) {
         const DimensionDef* d = nthdim(i);
-        std::printf("%s DIMENSION INCOMPATABILITY.\n", d ? d->name.c_str() : "?");
+        std::printf("%s DIMENSION INCOMPATIBILITY.\n", d ? d->name.c_str() : "?");
         incompatible = true;
       }
     }
