@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <iterator>
 #include <string>
 #include <utility>
 
@@ -36,34 +37,56 @@ struct Reading {
 
 volatile std::sig_atomic_t breakin = 0;
 volatile std::sig_atomic_t resized = 0;
+volatile std::sig_atomic_t passing = 0;  // a signal to take its usual course
 
 extern "C" void onbreak(int) { breakin = 1; }
 extern "C" void onresize(int) { resized = 1; }
+extern "C" void onpass(int sig) { passing = sig; }
 
 // The handlers of one reading, and the ones they replace put back after it.
+// Ctrl-Z and the signals that end the program are caught only to give the
+// terminal back first.
 class Signals {
  public:
   Signals() {
-    set(SIGINT, onbreak, oldint_);
-    set(SIGWINCH, onresize, oldwinch_);
+    for (std::size_t i = 0; i < count; ++i) {
+      struct sigaction sa {};
+      sa.sa_handler = handlers[i].handler;
+      sigemptyset(&sa.sa_mask);
+      sigaction(handlers[i].sig, &sa, &old_[i]);
+    }
   }
   ~Signals() {
-    sigaction(SIGINT, &oldint_, nullptr);
-    sigaction(SIGWINCH, &oldwinch_, nullptr);
+    for (std::size_t i = 0; i < count; ++i) sigaction(handlers[i].sig, &old_[i], nullptr);
   }
   Signals(const Signals&) = delete;
   Signals& operator=(const Signals&) = delete;
 
  private:
-  static void set(int sig, void (*handler)(int), struct sigaction& old) {
-    struct sigaction sa {};
-    sa.sa_handler = handler;
-    sigemptyset(&sa.sa_mask);
-    sigaction(sig, &sa, &old);
-  }
-  struct sigaction oldint_ {};
-  struct sigaction oldwinch_ {};
+  struct Handler {
+    int sig;
+    void (*handler)(int);
+  };
+  static constexpr Handler handlers[] = {
+      {SIGINT, onbreak}, {SIGWINCH, onresize}, {SIGTSTP, onpass}, {SIGTERM, onpass}, {SIGHUP, onpass}};
+  static constexpr std::size_t count = std::size(handlers);
+  struct sigaction old_[count] {};
 };
+
+// Lets the signal do what it would have done with the terminal restored:
+// stop the program until it is continued, or end it (with the history saved).
+void passon(int sig) {
+  rl_cleanup_after_signal();
+  if (sig != SIGTSTP) savehistory();
+  struct sigaction usual {}, ours {};
+  usual.sa_handler = SIG_DFL;
+  sigemptyset(&usual.sa_mask);
+  sigaction(sig, &usual, &ours);
+  std::raise(sig);
+  sigaction(sig, &ours, nullptr);
+  rl_reset_after_signal();
+  rl_forced_update_display();
+}
 
 std::string historyfile() {
   const char* home = std::getenv("HOME");
@@ -151,6 +174,7 @@ bool readline_input(const char* prompt, std::string& line, bool remember) {
   const Signals signals;
   breakin = 0;
   resized = 0;
+  passing = 0;
   reading = Reading{};
   rl_reset_screen_size();
   rl_callback_handler_install(prompt, online);
@@ -163,6 +187,11 @@ bool readline_input(const char* prompt, std::string& line, bool remember) {
     if (resized) {
       resized = 0;
       rl_resize_terminal();
+    }
+    if (const int sig = passing) {
+      passing = 0;
+      passon(sig);
+      continue;
     }
     pollfd p{fileno(rl_instream), POLLIN, 0};
     if (poll(&p, 1, -1) < 0) {

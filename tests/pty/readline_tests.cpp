@@ -2,6 +2,8 @@
 // the user's inputrc, Tab completion, and Ctrl-C at the prompt and during an evaluation.
 #include <gtest/gtest.h>
 
+#include <csignal>
+
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
@@ -151,6 +153,26 @@ TEST(History, HomeThatCannotBeWrittenIsSilent) {
     type(s, "\x04");
     EXPECT_EQ(s.wait(), 0) << home;
     EXPECT_EQ(s.rest(), "\n") << home << ": " << pty::visible(s.rest());
+  }
+}
+
+// A program ended while it waits for a line still saves the history first, and a
+// Ctrl-Z that does not stop it (no job control here) leaves the line as it was.
+TEST(History, SavedWhenTheProgramIsEnded) {
+  for (const int sig : {SIGTERM, SIGHUP}) {
+    const Home home;
+    Session s("", {"/Q"}, {home.env()});
+    type(s, "1+1\r");
+    EXPECT_SHOWN(s, "\n2\n");
+    type(s, "12");
+    EXPECT_SHOWN(s, "12");
+    s.send("\x1a");
+    s.quiet(200ms);
+    s.send("3\r");
+    EXPECT_SHOWN(s, "\n123\n>");
+    s.signal(sig);
+    EXPECT_EQ(s.wait(), -1) << "ended by the signal";
+    EXPECT_EQ(lines(home.history()), (std::vector<std::string>{"1+1", "123"})) << sig;
   }
 }
 

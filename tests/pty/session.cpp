@@ -90,6 +90,8 @@ void Session::send(std::string_view keys) {
   }
 }
 
+void Session::signal(int sig) { kill(pid_, sig); }
+
 bool Session::pump(std::chrono::milliseconds timeout) {
   if (ended_) return false;
   pollfd p{master_, POLLIN, 0};

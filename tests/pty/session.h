@@ -29,6 +29,8 @@ class Session {
   Session& operator=(const Session&) = delete;
 
   void send(std::string_view keys);
+  // Sends a signal to the program, as another process would.
+  void signal(int sig);
 
   // Waits until the output after the last match contains text and moves past it.
   // Returns false after the timeout.
