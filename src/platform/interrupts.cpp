@@ -4,13 +4,14 @@
 
 #include "platform/platform.h"
 
+volatile std::sig_atomic_t interruptflag = 0;
+
 namespace {
 
-volatile std::sig_atomic_t caught = 0;
 bool catching = false;
 struct sigaction before {};
 
-extern "C" void oninterrupt(int) { caught = 1; }
+extern "C" void oninterrupt(int) { interruptflag = 1; }
 
 }  // namespace
 
@@ -28,6 +29,4 @@ void catchinterrupts(bool on) {
   catching = on;
 }
 
-bool interrupted() { return caught != 0; }
-
-void clearinterrupt() { caught = 0; }
+void clearinterrupt() { interruptflag = 0; }

@@ -1,5 +1,6 @@
 // The little the program needs from the operating system.
 #pragma once
+#include <csignal>
 #include <cstddef>
 #include <cstdint>
 #include <functional>
@@ -35,7 +36,9 @@ void savehistory();
 // While on, Ctrl-C (SIGINT) only raises the flag that interrupted() reports,
 // and the long loops stop at it; off restores what was there before.
 void catchinterrupts(bool on);
-bool interrupted();
+// Read at every evaluation step, so it is no call.
+extern volatile std::sig_atomic_t interruptflag;
+inline bool interrupted() { return interruptflag != 0; }
 void clearinterrupt();
 
 // Runs a command line through /bin/sh; returns its exit status (non-zero on

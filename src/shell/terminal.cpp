@@ -37,8 +37,7 @@ std::string nodetext(const Node* node) {
   return s;
 }
 
-bool stopline() {
-  if (!interrupted()) return false;
+bool interruptline() {
   errorcode = E_USAGE;
   errortext = "Interrupted.\n";
   return true;

@@ -6,6 +6,8 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/platform.h"
+
 struct Node;
 
 // Shows the prompt and reads one line into buf (at most size-1 characters,
@@ -19,7 +21,8 @@ std::string nodetext(const Node* node);
 
 // True once Ctrl-C came during this line; then the line's error is set to
 // "Interrupted." as well, so that it ends like any failed line.
-bool stopline();
+bool interruptline();
+inline bool stopline() { return interrupted() && interruptline(); }
 
 // The names that complete word, in the case it is typed in: command words at
 // the start of a line, then dimensions, units (also behind a spelled-out
