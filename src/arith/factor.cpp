@@ -10,13 +10,6 @@
 
 namespace {
 
-// Ctrl-C ends the line that is being printed, and the command.
-bool stopped() {
-  if (!stopline()) return false;
-  std::printf("\n");
-  return true;
-}
-
 long long isqrt(long long n) {
   auto r = static_cast<long long>(std::sqrt(static_cast<double>(n)));
   while (r * r > n) --r;
@@ -55,7 +48,7 @@ void dofactor(char* args) {
   long long bound = isqrt(n);
   bool prime = true;
   for (long long i = 2; i <= bound; ++i) {
-    if (stopped()) return;
+    if (stoprow()) return;
     if (n % i == 0) {
       std::printf("%lld,%lld,", i, n / i);
       prime = false;
@@ -69,7 +62,7 @@ void dofactor(char* args) {
 
   std::printf("The prime factorization is: ");
   for (long long d = 2; d <= bound;) {
-    if (stopped()) return;
+    if (stoprow()) return;
     if (n % d == 0) {
       std::printf("%lld,", d);
       n /= d;

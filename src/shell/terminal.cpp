@@ -37,6 +37,12 @@ std::string nodetext(const Node* node) {
   return s;
 }
 
+bool stoprow() {
+  if (!stopline()) return false;
+  std::printf("\n");
+  return true;
+}
+
 bool interruptline() {
   errorcode = E_USAGE;
   errortext = "Interrupted.\n";

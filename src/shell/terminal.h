@@ -23,6 +23,9 @@ std::string nodetext(const Node* node);
 // "Interrupted." as well, so that it ends like any failed line.
 bool interruptline();
 inline bool stopline() { return interrupted() && interruptline(); }
+// stopline for a command in the middle of an output row: the row is ended
+// before the message.
+bool stoprow();
 
 // The names that complete word, in the case it is typed in: command words at
 // the start of a line, then dimensions, units (also behind a spelled-out

@@ -18,13 +18,6 @@ void cut(std::string& text) {
   if (text.size() >= UNITTEXTSIZE) text.resize(UNITTEXTSIZE - 1);
 }
 
-// Ctrl-C ends the row that is being printed, and the listing.
-bool stopped() {
-  if (!stopline()) return false;
-  std::printf("\n");
-  return true;
-}
-
 bool isunitvector(const DimVector& v, int slot) {
   for (int i = 0; i < MAXDIMS; ++i)
     if (v.e[i] != (i == slot ? 1 : 0)) return false;
@@ -122,7 +115,7 @@ void listall() {
   int count = 0;
   std::printf("Dimensions:\n");
   for (const DimensionDef& d : dimlist) {
-    if (stopped()) return;
+    if (stoprow()) return;
     std::printf("%-20s", d.name.c_str());
     if (++count == PAGE) {
       if (waitkey() == ESCAPE) break;
@@ -132,7 +125,7 @@ void listall() {
   count += 8 - count % 4;
   std::printf("\nUnits:\n");
   for (const UnitDef& u : unitlist) {
-    if (stopped()) return;
+    if (stoprow()) return;
     std::printf("%-20s", u.name.c_str());
     if (++count >= PAGE) {
       if (waitkey() == ESCAPE) break;
