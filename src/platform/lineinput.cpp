@@ -4,6 +4,7 @@
 #include <poll.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <csignal>
 #include <cstdio>
@@ -27,6 +28,7 @@ constexpr const char* WORDBREAKS = " \t\n\"'`@$#%<>=;:|&~!?^*/+-,()[]{}\\";
 
 Completer completer;
 bool started = false;
+int added = 0;  // lines put in the history by this run
 
 // The line handed over by readline, and whether one came.
 struct Reading {
@@ -206,7 +208,10 @@ bool readline_input(const char* prompt, std::string& line, bool remember) {
   line = std::move(reading.line);
   if (remember && !line.empty()) {
     const HIST_ENTRY* last = history_length > 0 ? history_get(history_base + history_length - 1) : nullptr;
-    if (!last || line != last->line) add_history(line.c_str());
+    if (!last || line != last->line) {
+      add_history(line.c_str());
+      ++added;
+    }
   }
   return true;
 }
@@ -214,8 +219,16 @@ bool readline_input(const char* prompt, std::string& line, bool remember) {
 void setcompleter(Completer names) { completer = std::move(names); }
 
 void savehistory() {
-  if (!started) return;
+  if (!added) return;
   const char* home = std::getenv("HOME");
   if (!home || !*home || access(home, W_OK) != 0) return;
-  write_history(historyfile().c_str());
+  // Appended, so that runs at the same time all keep their lines.
+  const std::string file = historyfile();
+  const int lines = std::min(added, history_length);
+  added = 0;
+  if (access(file.c_str(), F_OK) != 0) {
+    write_history(file.c_str());
+    return;
+  }
+  if (append_history(lines, file.c_str()) == 0) history_truncate_file(file.c_str(), HISTORYSIZE);
 }

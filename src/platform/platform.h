@@ -27,9 +27,9 @@ bool readline_input(const char* prompt, std::string& line, bool remember);
 // and the word itself, the names that complete the word.
 using Completer = std::function<std::vector<std::string>(std::string_view before, std::string_view word)>;
 void setcompleter(Completer names);
-// Writes the history to ~/.ombrelix_history (at most 1000 lines) when
-// readline was used and the home directory is writable; silent either way.
-// It runs at exit by itself.
+// Adds the lines of this run to ~/.ombrelix_history, which keeps the latest
+// 1000, when the home directory is writable; silent either way. It runs at
+// exit by itself.
 void savehistory();
 
 // ---- interrupts ---------------------------------------------------------------------

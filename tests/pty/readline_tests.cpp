@@ -124,6 +124,31 @@ TEST(History, KeptAcrossRuns) {
   EXPECT_EQ(lines(home.history()), (std::vector<std::string>{"6*7", "2 MILE", "QUIT", "6*7"}));
 }
 
+// Two runs at the same time both keep their lines; a run that typed nothing writes nothing.
+TEST(History, RunsAtTheSameTimeAddTheirLines) {
+  const Home home;
+  {
+    Session a("", {"/Q"}, {home.env()});
+    Session b("", {"/Q"}, {home.env()});
+    type(a, "1+1\r");
+    EXPECT_SHOWN(a, "\n2\n");
+    type(b, "2+2\r");
+    EXPECT_SHOWN(b, "\n4\n");
+    type(a, "QUIT\r");
+    EXPECT_EQ(a.wait(), 0);
+    type(b, "QUIT\r");
+    EXPECT_EQ(b.wait(), 0);
+  }
+  EXPECT_EQ(lines(home.history()), (std::vector<std::string>{"1+1", "QUIT", "2+2", "QUIT"}));
+  const auto before = fs::last_write_time(home.history());
+  {
+    Session s("", {"/Q"}, {home.env()});
+    type(s, "\x04");
+    EXPECT_EQ(s.wait(), 0);
+  }
+  EXPECT_EQ(fs::last_write_time(home.history()), before);
+}
+
 TEST(History, HoldsTheLatestThousandLines) {
   const Home home;
   {
