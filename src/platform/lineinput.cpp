@@ -46,23 +46,31 @@ extern "C" void onresize(int) { resized = 1; }
 extern "C" void onpass(int sig) { passing = sig; }
 
 // The handlers of one reading, and the ones they replace put back after it.
+// Ctrl-C and the others are blocked but while the reading waits for a key
+// (waitmask), so that none comes between a look at the flags and the wait.
 // Ctrl-Z and the signals that end the program are caught only to give the
 // terminal back first.
 class Signals {
  public:
   Signals() {
+    sigset_t block;
+    sigemptyset(&block);
     for (std::size_t i = 0; i < count; ++i) {
       struct sigaction sa {};
       sa.sa_handler = handlers[i].handler;
       sigemptyset(&sa.sa_mask);
       sigaction(handlers[i].sig, &sa, &old_[i]);
+      sigaddset(&block, handlers[i].sig);
     }
+    sigprocmask(SIG_BLOCK, &block, &waitmask_);
   }
   ~Signals() {
     for (std::size_t i = 0; i < count; ++i) sigaction(handlers[i].sig, &old_[i], nullptr);
+    sigprocmask(SIG_SETMASK, &waitmask_, nullptr);
   }
   Signals(const Signals&) = delete;
   Signals& operator=(const Signals&) = delete;
+  const sigset_t* waitmask() const { return &waitmask_; }
 
  private:
   struct Handler {
@@ -73,6 +81,7 @@ class Signals {
       {SIGINT, onbreak}, {SIGWINCH, onresize}, {SIGTSTP, onpass}, {SIGTERM, onpass}, {SIGHUP, onpass}};
   static constexpr std::size_t count = std::size(handlers);
   struct sigaction old_[count] {};
+  sigset_t waitmask_{};
 };
 
 // Lets the signal do what it would have done with the terminal restored:
@@ -84,7 +93,12 @@ void passon(int sig) {
   usual.sa_handler = SIG_DFL;
   sigemptyset(&usual.sa_mask);
   sigaction(sig, &usual, &ours);
+  sigset_t just;
+  sigemptyset(&just);
+  sigaddset(&just, sig);
+  sigprocmask(SIG_UNBLOCK, &just, nullptr);
   std::raise(sig);
+  sigprocmask(SIG_BLOCK, &just, nullptr);
   sigaction(sig, &ours, nullptr);
   rl_reset_after_signal();
   rl_forced_update_display();
@@ -196,7 +210,7 @@ bool readline_input(const char* prompt, std::string& line, bool remember) {
       continue;
     }
     pollfd p{fileno(rl_instream), POLLIN, 0};
-    if (poll(&p, 1, -1) < 0) {
+    if (ppoll(&p, 1, nullptr, signals.waitmask()) < 0) {
       if (errno == EINTR) continue;
       rl_callback_handler_remove();
       reading.ended = true;
