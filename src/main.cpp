@@ -2,6 +2,7 @@
 #include <cstring>
 #include <new>
 #include <string>
+#include <string_view>
 
 #include "platform/platform.h"
 #include "shell/shell.h"
@@ -17,6 +18,31 @@ bool sameword(const char* a, const char* b) {
 void banner(Session& s) {
   s.out("Ombrelix Version 2.4, a calculator for numbers with units of measure.\n");
   s.out("\nEnter HELP for a very brief summary of commands.\n");
+}
+
+void help(Session& s) {
+  s.out(
+      "Usage: ombrelix [/Q] [expression]\n"
+      "       ombrelix --script | -s [expression]\n"
+      "       ombrelix --help | -h | --version\n"
+      "\n"
+      "A calculator for numbers with units of measure. Without an expression it\n"
+      "reads lines at the prompt '>'; with one it handles that line and ends.\n"
+      "\n"
+      "  /Q             leave out the banner\n"
+      "  -s, --script   for scripts: no banner or prompts, messages on standard\n"
+      "                 error, no questions, exit status 1 after a failed line\n"
+      "  -h, --help     show this text\n"
+      "  --version      show the version\n"
+      "  ?              show the usage line\n"
+      "\n"
+      "Main commands (HELP at the prompt gives a summary of all):\n"
+      "  60 MPH = KM PER HOUR     a result in the unit asked for\n"
+      "  LET X = expr             a variable; DEFINE F(X) = expr, a function\n"
+      "  ? unit                   the dimension of a unit and the units that fit\n"
+      "  LIST, DELETE X           the variables and functions; remove one\n"
+      "  SAVE file, LOAD file     write or read a definitions file\n"
+      "  QUIT                     end the program (so does Ctrl-D)\n");
 }
 
 // Joins the arguments into one line, each followed by a blank; what does
@@ -41,7 +67,21 @@ int run(Session& s, Stdconsole& console, int argc, char** argv) {
   int first = 1;
   // Script mode: no banner or prompts, diagnostics on the error stream,
   // nobody asked, and the exit status tells whether any line failed.
-  const bool script = argc > 1 && (std::strcmp(argv[1], "--script") == 0 || std::strcmp(argv[1], "-s") == 0);
+  const std::string_view arg = argc > 1 ? argv[1] : "";
+  const bool script = arg == "--script" || arg == "-s";
+  if (arg == "--help" || arg == "-h") {
+    help(s);
+    return 0;
+  }
+  if (arg == "--version") {
+    s.out("Ombrelix 2.4\n");
+    return 0;
+  }
+  // --5 is still an expression; two hyphens and a letter are a switch.
+  if (!script && arg.size() > 2 && arg.starts_with("--") && isletter(arg[2])) {
+    console.err("ombrelix: unknown switch " + std::string(arg) + " (see ombrelix --help)\n");
+    return 2;
+  }
   if (script) {
     first = 2;
     quiet = true;
@@ -74,9 +114,16 @@ int run(Session& s, Stdconsole& console, int argc, char** argv) {
     doline(s, line);
     return s.failed() && !s.quit ? 1 : 0;
   }
+  // At the terminal Ctrl-C stops the line at work instead of the program,
+  // and Tab completes from what the session knows.
+  if (isterminal()) {
+    setcompleter([&s](std::string_view before, std::string_view word) { return completions(s, before, word); });
+    catchinterrupts(true);
+  }
   bool failedany = false;
   std::string typed;
   for (;;) {
+    clearinterrupt();
     if (!console.readline(script ? "" : ">", typed)) {
       // The end of input ends the program as QUIT does.
       if (!script) s.out("\n");

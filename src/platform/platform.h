@@ -1,17 +1,46 @@
 // The little the program needs from the operating system.
 #pragma once
+#include <csignal>
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <string>
+#include <string_view>
+#include <vector>
 
 // True when both standard input and standard output are a terminal.
 bool isterminal();
 // One key from the terminal, without echo and without waiting for a line
-// end: 27 for Escape alone, 0 for a key that sends a sequence.
+// end: 27 for Escape alone, 0 for a key that sends a sequence. Ctrl-C is
+// passed on as the interrupt signal (after the terminal is restored) and
+// returned as 3.
 int readkey();
-// Reads one line at the terminal with editing (cursor keys, history);
-// at most size-1 characters. False at the end of input.
-bool editline(char* buf, std::size_t size);
+
+// ---- line input at the terminal, through GNU readline ----------------------------
+// Reads one line at the terminal, showing the prompt; false at the end of
+// input (Ctrl-D on an empty line). remember puts a non-empty line in the
+// history. Ctrl-C drops the line being typed and shows the prompt afresh.
+// The first call loads the history of earlier runs and arranges for it to
+// be saved at exit.
+bool readline_input(const char* prompt, std::string& line, bool remember);
+// Candidates for Tab completion: given the text of the line before the word
+// and the word itself, the names that complete the word.
+using Completer = std::function<std::vector<std::string>(std::string_view before, std::string_view word)>;
+void setcompleter(Completer names);
+// Adds the lines of this run to ~/.ombrelix_history, which keeps the latest
+// 1000, when the home directory is writable; silent either way. It runs at
+// exit by itself.
+void savehistory();
+
+// ---- interrupts ---------------------------------------------------------------------
+// While on, Ctrl-C (SIGINT) only raises the flag that interrupted() reports,
+// and the long loops stop at it; off restores what was there before.
+void catchinterrupts(bool on);
+// Read at every evaluation step, so it is no call.
+extern volatile std::sig_atomic_t interruptflag;
+inline bool interrupted() { return interruptflag != 0; }
+void clearinterrupt();
+
 // Runs a command line through /bin/sh; returns its exit status (non-zero on
 // failure to run it).
 int runcommand(const char* command);

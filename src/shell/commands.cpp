@@ -38,9 +38,9 @@ void dohelp(Session& s, char*) {
       "You may type a command or an expression for immediate evaluation.\n"
       "Operators are: + - * / ^ ! not and or mod ( )\n"
       "Built in functions are: exp(), ln(), log(), sqrt(), fact(), sin(), cos(),\n"
-      "  tan(), arcsin(), arccos(), arctan(), and integrate(f,a,b[,p]).\n"
-      "Built in commands are: HELP, QUIT, INFO, LET, DEFINE, LIST, DELETE, FACTOR\n"
-      "  TRACE, FRACTION, BASE, DIMENSION, UNIT, SAVE, LOAD, and DOS.\n");
+      "  tan(), arcsin(), arccos(), arctan(), integrate(f,a,b[,p]), derivative(e).\n"
+      "Built in commands are: HELP, QUIT, INFO, LET, DEFINE, LIST, DELETE, FACTOR,\n"
+      "  TRACE, FRACTION, BASE, DIMENSION, UNIT, ?, SAVE, LOAD, and SYSTEM.\n");
 }
 
 void doinfo(Session& s, char*) {
@@ -99,6 +99,15 @@ void dosystem(Session& s, char* args) {
 
 // ---- FACTOR: divisor pairs and the prime factorization, by trial division ----
 
+// Ends the line once the user interrupts it, after the row begun so far.
+bool stoprow(Session& s, std::string& row) {
+  if (!s.console->interrupted()) return false;
+  s.out(row + "\n");
+  row.clear();
+  s.fail(E_USAGE, interruptedtext);
+  return true;
+}
+
 namespace {
 
 long long isqrt(long long n) {
@@ -137,6 +146,7 @@ void dofactor(Session& s, char* args) {
   long long bound = isqrt(n);
   bool prime = true;
   for (long long i = 2; i <= bound; ++i) {
+    if (stoprow(s, text)) return;
     if (n % i == 0) {
       appendf(text, "%lld,%lld,", i, n / i);
       prime = false;
@@ -151,6 +161,7 @@ void dofactor(Session& s, char* args) {
 
   text = "The prime factorization is: ";
   for (long long d = 2; d <= bound;) {
+    if (stoprow(s, text)) return;
     if (n % d == 0) {
       appendf(text, "%lld,", d);
       n /= d;

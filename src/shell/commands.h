@@ -20,6 +20,12 @@ void doload(Session& s, char* args);
 void dosave(Session& s, char* args);
 void doquery(Session& s, char* args);
 
+// The message of a line the user interrupted.
+inline const char* const interruptedtext = "Interrupted.\n";
+// Ends the line once the user interrupts it, after the output row begun so
+// far (which is written and emptied); false while the line may go on.
+bool stoprow(Session& s, std::string& row);
+
 // Shows a line's result: plain values as they print, dimensioned ones in
 // the target unit, or after asking "Convert to: " when there is none.
 void showresult(Session& s, const Node* node, const char* target);

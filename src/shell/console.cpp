@@ -26,11 +26,13 @@ constexpr std::size_t INCHUNK = 1 << 16;
 
 // The room is had at the start, so that a message about memory running out
 // can still be given.
-Stdconsole::Stdconsole() : terminal_(isterminal()) { pending_.reserve(OUTCHUNK + 4096); }
+Stdconsole::Stdconsole() : terminal_(isterminal()), linebuffered_(isatty(STDOUT_FILENO) != 0) {
+  pending_.reserve(OUTCHUNK + 4096);
+}
 
 void Stdconsole::out(std::string_view text) {
   pending_ += text;
-  if (pending_.size() >= OUTCHUNK) flush();
+  if (pending_.size() >= OUTCHUNK || (linebuffered_ && text.find('\n') != std::string_view::npos)) flush();
 }
 
 void Stdconsole::flush() {
@@ -70,13 +72,6 @@ int Stdconsole::getbyte() {
 
 bool Stdconsole::getinputline(std::string& line) {
   line.clear();
-  if (terminal_) {
-    flush();
-    char buf[LINESIZE];
-    if (!editline(buf, sizeof buf)) return false;
-    line = buf;
-    return true;
-  }
   int c = getbyte();
   if (c == EOF) return false;
   for (; c != EOF && c != '\n'; c = getbyte()) line += static_cast<char>(c);
@@ -84,11 +79,29 @@ bool Stdconsole::getinputline(std::string& line) {
 }
 
 bool Stdconsole::readline(std::string_view prompt, std::string& line) {
-  out(prompt);
-  return getinputline(line);
+  if (!terminal_) {
+    out(prompt);
+    return getinputline(line);
+  }
+  flush();
+  return readline_input(std::string(prompt).c_str(), line, true);
 }
 
-bool Stdconsole::ask(std::string_view prompt, std::string& answer) { return readline(prompt, answer); }
+bool Stdconsole::ask(std::string_view prompt, std::string& answer) {
+  if (!terminal_) {
+    out(prompt);
+    return getinputline(answer);
+  }
+  // The editor redraws only the last row of its prompt; the rows before it
+  // are written as they are. Answers stay out of the history.
+  const std::size_t row = prompt.rfind('\n');
+  if (row != std::string_view::npos) out(prompt.substr(0, row + 1));
+  flush();
+  const std::string last(row == std::string_view::npos ? prompt : prompt.substr(row + 1));
+  return readline_input(last.c_str(), answer, false);
+}
+
+bool Stdconsole::interrupted() { return ::interrupted(); }
 
 int Stdconsole::key() {
   if (!terminal_) return 0;

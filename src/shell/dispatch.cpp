@@ -1,6 +1,7 @@
 // The line dispatcher: every line, typed, given on the command line or read
 // from a file, is a command of commandtable or an expression.
 #include <cstring>
+#include <iterator>
 
 #include "arith/arith.h"
 #include "shell/commands.h"
@@ -42,6 +43,10 @@ const char* const errormessages[] = {
 };
 
 }  // namespace
+
+const char* commandword(std::size_t i) {
+  return i < std::size(commandtable) ? commandtable[i].word : nullptr;
+}
 
 void showerror(Session& s) {
   if (!s.set.verbose) return;

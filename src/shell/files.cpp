@@ -50,13 +50,15 @@ typename List::const_iterator after(const List& list, const T* mark) {
   return list.cbegin();
 }
 
-// The next line that is not empty once its comment is cut off; false at the end.
-bool nextline(std::FILE* file, char* buf) {
+// The next line that is not empty once its comment is cut off; false at the
+// end. number counts the lines read, blank ones too.
+bool nextline(std::FILE* file, char* buf, long& number) {
   for (;;) {
     if (!std::fgets(buf, FILELINESIZE, file)) {
       buf[0] = '\0';
       return false;
     }
+    if (std::strchr(buf, '\n') || std::feof(file)) ++number;
     if (char* semicolon = std::strchr(buf, ';')) *semicolon = '\0';
     squeeze(buf);
     if (buf[0]) return true;
@@ -115,7 +117,15 @@ void readfile(Session& s, const char* path) {
   s.set.verbose = 0;
   ++s.nesting;
   char line[FILELINESIZE];
-  while (!s.quit && nextline(file.f, line)) doline(s, line);
+  long number = 0;
+  while (!s.quit && nextline(file.f, line, number)) {
+    doline(s, line);
+    // What the file defined so far stays.
+    if (s.console->interrupted()) {
+      s.say("Interrupted at line %ld of %s.\n", number, path);
+      break;
+    }
+  }
   --s.nesting;
   s.set.verbose = oldverbose;
   s.set.tracing = static_cast<int16_t>(s.set.tracing || oldtracing);
@@ -126,7 +136,7 @@ void readfile(Session& s, const char* path) {
 void doload(Session& s, char* args) {
   if (s.set.tracing) s.say("Loading '%s'...\n", args);
   readfile(s, args);
-  if (s.set.verbose && !s.quit) s.out("Done.\n");
+  if (s.set.verbose && !s.quit && !s.console->interrupted()) s.out("Done.\n");
 }
 
 void dosave(Session& s, char* args) {

@@ -76,7 +76,7 @@ void showresult(Session& s, const Node* node, const char* target) {
     for (int i = 0; i < MAXDIMS; ++i) {
       if (work.dims.e[i]) {
         const DimensionDef* d = s.units.nthdim(i);
-        s.warnf("%s DIMENSION INCOMPATABILITY.\n", d ? d->name.c_str() : "?");
+        s.warnf("%s DIMENSION INCOMPATIBILITY.\n", d ? d->name.c_str() : "?");
         incompatible = true;
       }
     }
@@ -95,6 +95,7 @@ void listall(Session& s) {
   int count = 0;
   std::string text = "Dimensions:\n";
   for (const DimensionDef& d : s.units.dims) {
+    if (stoprow(s, text)) return;
     appendf(text, "%-20s", d.name.c_str());
     if (++count == PAGE) {
       s.out(text);
@@ -106,6 +107,7 @@ void listall(Session& s) {
   count += 8 - count % 4;
   text += "\nUnits:\n";
   for (const UnitDef& u : s.units.units) {
+    if (stoprow(s, text)) return;
     appendf(text, "%-20s", u.name.c_str());
     if (++count >= PAGE) {
       s.out(text);

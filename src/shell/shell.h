@@ -3,6 +3,8 @@
 #pragma once
 #include <cstddef>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "session/session.h"
 
@@ -23,6 +25,7 @@ class Stdconsole : public Console {
   bool ask(std::string_view prompt, std::string& answer) override;
   int key() override;
   void flush() override;
+  bool interrupted() override;
   // Reads one line of input, after showing the prompt; false at the end of input.
   bool readline(std::string_view prompt, std::string& line);
   // Diagnostics go to the error stream instead of standard output.
@@ -36,6 +39,7 @@ class Stdconsole : public Console {
   std::size_t inpos_ = 0;
   bool ended_ = false;
   bool terminal_;  // standard input and output are a terminal
+  bool linebuffered_;  // output to a terminal shows each row as it is ended
 };
 
 // Handles one line in place: a command, or an expression that is shown and
@@ -47,3 +51,10 @@ void showerror(Session& s);
 void readfile(Session& s, const char* path);
 // Marks the records made so far as the start-up file's.
 void markstartup(Session& s);
+// The i-th word of the command table, from 0; null past its end.
+const char* commandword(std::size_t i);
+// The names that complete word, in the case it is typed in: command words at
+// the start of a line, then dimensions, units (also behind a spelled-out
+// prefix: KILOMET gives KILOMETER), variables, and the built-in and user
+// functions with their parenthesis. before is the line up to the word.
+std::vector<std::string> completions(const Session& s, std::string_view before, std::string_view word);

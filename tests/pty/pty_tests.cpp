@@ -41,9 +41,6 @@ std::string first_page() {
 
 std::string units_list() { return "\nUnits:\n" + field("U001") + field("U002") + field("U003") + "\n>"; }
 
-#define EXPECT_SHOWN(session, text) \
-  EXPECT_TRUE((session).expect(text)) << "waiting for:\n" << pty::visible(text) << "\nafter:\n" << pty::visible((session).rest())
-
 // Starts the listing and checks that it stops at the first page until a key comes.
 void open_listing(Session& s) {
   ASSERT_TRUE(s.expect(">")) << pty::visible(s.output());
@@ -111,53 +108,16 @@ TEST(Waitkey, CursorKeyCountsAsOneKey) {
   EXPECT_EQ(s.wait(), 0);
 }
 
-// At the terminal a line is edited before it is handed over: cursor keys, deleting,
-// history, Ctrl-C dropping the line and Ctrl-D on an empty line ending the input.
-TEST(Editing, CursorKeysHistoryAndControlKeys) {
-  Session s("", {"/Q"});
-  auto prompt = [&] {
-    ASSERT_TRUE(s.expect(">")) << pty::visible(s.rest());
-    s.quiet(100ms);  // let the editor take the terminal before the keys arrive
-  };
-  prompt();
-  s.send("1+2\x1b[D\x1b[D" "0\n");  // 10+2
-  EXPECT_SHOWN(s, "\n12\n");
-  prompt();
-  s.send("9*9\x7f" "3\n");  // 9*3
-  EXPECT_SHOWN(s, "\n27\n");
-  prompt();
-  s.send("\x1b[A\x1b[A\n");  // back to 10+2
-  EXPECT_SHOWN(s, "\n12\n");
-  prompt();
-  s.send("555\x15" "7\x01" "-\n");  // Ctrl-U empties the line, Ctrl-A goes to its start
-  EXPECT_SHOWN(s, "\n-7\n");
-  prompt();
-  s.send("123\x03");
-  EXPECT_SHOWN(s, "^C\n>\x1b[6n");  // the new line asks where it starts, and nothing else comes
-  EXPECT_TRUE(s.quiet(200ms)) << pty::visible(s.rest());
-  s.quiet(100ms);
-  s.send("\x04");
-  EXPECT_EQ(s.wait(), 0) << pty::visible(s.output());
-}
-
-// A line longer than the terminal is wide runs over two rows; the editor learns
-// where the line starts from the terminal, and Home goes back up a row to it.
-// Keys typed before the terminal answers are kept.
-TEST(Editing, LongLineAcrossRows) {
-  Session s("", {"/Q"});
-  ASSERT_TRUE(s.expect(">\x1b[6n")) << pty::visible(s.output());
-  s.send("7\x1b[24;2R\n");
-  EXPECT_SHOWN(s, "7\n7\n>\x1b[6n");
-  s.send("\x1b[24;2R");  // the line starts in column 2 of 80
-  s.quiet(150ms);
-  std::string line;
-  for (int n = 0; n < 50; ++n) line += "1+";
-  s.send(line + "1");  // 101 characters: up to column 22 of the second row
-  s.send("\x01");
-  EXPECT_SHOWN(s, "\x1b[1A\x1b[21D");
-  s.send("2*\n");
-  EXPECT_SHOWN(s, "\n52\n");
-  s.send("QUIT\n");
+// Ctrl-C at the pause stops the listing like any interrupted line; the next line runs.
+TEST(Waitkey, CtrlCInterruptsListing) {
+  Session s(hundred_dimensions(), {"/Q"});
+  open_listing(s);
+  s.send("\x03");
+  EXPECT_SHOWN(s, unpause + "\nInterrupted.\n>");
+  EXPECT_EQ(s.output().find(dim(89)), std::string::npos);
+  s.send("1+1\r");
+  EXPECT_SHOWN(s, "1+1\n2\n>");
+  s.send("QUIT\r");
   EXPECT_EQ(s.wait(), 0);
 }
 

@@ -26,7 +26,8 @@ fs::path binary() {
   return OMBRELIX_BIN;
 }
 
-Session::Session(const std::string& startup, const std::vector<std::string>& args) {
+Session::Session(const std::string& startup, const std::vector<std::string>& args,
+                 const std::vector<std::string>& env) {
   const char* tmp = std::getenv("TMPDIR");
   std::string templ = std::string(tmp && *tmp ? tmp : "/tmp") + "/ombrelix-pty-XXXXXX";
   if (mkdtemp(templ.data()) == nullptr) throw std::runtime_error("mkdtemp failed");
@@ -36,11 +37,16 @@ Session::Session(const std::string& startup, const std::vector<std::string>& arg
 
   std::vector<std::string> argstore{(dir_ / "ombrelix").string()};
   argstore.insert(argstore.end(), args.begin(), args.end());
-  std::vector<std::string> envstore{"LC_ALL=C", "TERM=xterm"};
-  for (char** e = environ; *e; ++e) {
-    const std::string_view v(*e);
-    if (!v.starts_with("LC_ALL=") && !v.starts_with("TERM=")) envstore.emplace_back(v);
-  }
+  std::vector<std::string> envstore;
+  auto put = [&](std::string_view entry) {
+    const std::string_view name = entry.substr(0, entry.find('=') + 1);
+    std::erase_if(envstore, [&](const std::string& e) { return e.starts_with(name); });
+    envstore.emplace_back(entry);
+  };
+  for (char** e = environ; *e; ++e) put(*e);
+  for (const char* e : {"LC_ALL=C", "TERM=xterm", "INPUTRC=/dev/null"}) put(e);
+  put("HOME=" + dir_.string());
+  for (const std::string& e : env) put(e);
   std::vector<char*> argv, envp;
   for (auto& s : argstore) argv.push_back(s.data());
   for (auto& s : envstore) envp.push_back(s.data());
@@ -83,6 +89,8 @@ void Session::send(std::string_view keys) {
     keys.remove_prefix(static_cast<std::size_t>(n));
   }
 }
+
+void Session::signal(int sig) { kill(pid_, sig); }
 
 bool Session::pump(std::chrono::milliseconds timeout) {
   if (ended_) return false;

@@ -20,12 +20,17 @@ class Session {
  public:
   // Copies the binary and the start-up text (as ombrelix.omx) into a fresh temporary
   // directory and starts it there on an 80x24 terminal with the given arguments.
-  Session(const std::string& startup, const std::vector<std::string>& args);
+  // HOME is that directory and INPUTRC is /dev/null, unless env ("NAME=value" entries,
+  // which replace inherited ones) says otherwise.
+  Session(const std::string& startup, const std::vector<std::string>& args,
+          const std::vector<std::string>& env = {});
   ~Session();
   Session(const Session&) = delete;
   Session& operator=(const Session&) = delete;
 
   void send(std::string_view keys);
+  // Sends a signal to the program, as another process would.
+  void signal(int sig);
 
   // Waits until the output after the last match contains text and moves past it.
   // Returns false after the timeout.
@@ -41,6 +46,8 @@ class Session {
   std::string output() const;
   // The output not yet passed by expect().
   std::string rest() const { return output().substr(mark_); }
+  // The directory the program runs in.
+  const std::filesystem::path& dir() const { return dir_; }
 
  private:
   bool pump(std::chrono::milliseconds timeout);  // one read; false on timeout or end
@@ -59,3 +66,7 @@ class Session {
 std::string visible(std::string_view s);
 
 }  // namespace pty
+
+// Waits for the text and fails with what came instead.
+#define EXPECT_SHOWN(session, text) \
+  EXPECT_TRUE((session).expect(text)) << "waiting for:\n" << pty::visible(text) << "\nafter:\n" << pty::visible((session).rest())

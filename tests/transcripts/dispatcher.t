@@ -23,9 +23,9 @@ stdout:
 >You may type a command or an expression for immediate evaluation.
 Operators are: + - * / ^ ! not and or mod ( )
 Built in functions are: exp(), ln(), log(), sqrt(), fact(), sin(), cos(),
-  tan(), arcsin(), arccos(), arctan(), and integrate(f,a,b[,p]).
-Built in commands are: HELP, QUIT, INFO, LET, DEFINE, LIST, DELETE, FACTOR
-  TRACE, FRACTION, BASE, DIMENSION, UNIT, SAVE, LOAD, and DOS.
+  tan(), arcsin(), arccos(), arctan(), integrate(f,a,b[,p]), derivative(e).
+Built in commands are: HELP, QUIT, INFO, LET, DEFINE, LIST, DELETE, FACTOR,
+  TRACE, FRACTION, BASE, DIMENSION, UNIT, ?, SAVE, LOAD, and SYSTEM.
 >PREVIOUS = 5
 TER = 5
 >\c

@@ -54,8 +54,8 @@ stdout:
 <NULL>\s
 stderr:
 Invalid unit specifier.
-LENGTH DIMENSION INCOMPATABILITY.
-TIME DIMENSION INCOMPATABILITY.
+LENGTH DIMENSION INCOMPATIBILITY.
+TIME DIMENSION INCOMPATIBILITY.
 status: 1
 
 === the replace question is not asked; the old value gives way

@@ -1,0 +1,92 @@
+# Switches of the GNU kind, recognised only as the first argument: --help and -h
+# print the usage and the main commands, --version the version, both with status 0
+# and without reading the start-up file; any other word of two hyphens and a letter
+# is refused on standard error with status 2. Two hyphens before anything else are
+# still an expression.
+
+=== --help prints the usage and the main commands
+args: --help
+startup: none
+stdout:
+Usage: ombrelix [/Q] [expression]
+       ombrelix --script | -s [expression]
+       ombrelix --help | -h | --version
+
+A calculator for numbers with units of measure. Without an expression it
+reads lines at the prompt '>'; with one it handles that line and ends.
+
+  /Q             leave out the banner
+  -s, --script   for scripts: no banner or prompts, messages on standard
+                 error, no questions, exit status 1 after a failed line
+  -h, --help     show this text
+  --version      show the version
+  ?              show the usage line
+
+Main commands (HELP at the prompt gives a summary of all):
+  60 MPH = KM PER HOUR     a result in the unit asked for
+  LET X = expr             a variable; DEFINE F(X) = expr, a function
+  ? unit                   the dimension of a unit and the units that fit
+  LIST, DELETE X           the variables and functions; remove one
+  SAVE file, LOAD file     write or read a definitions file
+  QUIT                     end the program (so does Ctrl-D)
+
+=== -h is --help, whatever follows
+args: -h 2+3
+startup: none
+stdout:
+Usage: ombrelix [/Q] [expression]
+       ombrelix --script | -s [expression]
+       ombrelix --help | -h | --version
+
+A calculator for numbers with units of measure. Without an expression it
+reads lines at the prompt '>'; with one it handles that line and ends.
+
+  /Q             leave out the banner
+  -s, --script   for scripts: no banner or prompts, messages on standard
+                 error, no questions, exit status 1 after a failed line
+  -h, --help     show this text
+  --version      show the version
+  ?              show the usage line
+
+Main commands (HELP at the prompt gives a summary of all):
+  60 MPH = KM PER HOUR     a result in the unit asked for
+  LET X = expr             a variable; DEFINE F(X) = expr, a function
+  ? unit                   the dimension of a unit and the units that fit
+  LIST, DELETE X           the variables and functions; remove one
+  SAVE file, LOAD file     write or read a definitions file
+  QUIT                     end the program (so does Ctrl-D)
+
+=== --version prints the version, whatever follows
+args: --version 2+3
+startup: none
+stdout:
+Ombrelix 2.4
+
+=== an unknown switch is refused before anything runs
+args: --frobnicate 2+3
+startup: none
+stderr:
+ombrelix: unknown switch --frobnicate (see ombrelix --help)
+status: 2
+
+=== switches of two hyphens are written in lower case
+args: --HELP
+startup: none
+stderr:
+ombrelix: unknown switch --HELP (see ombrelix --help)
+status: 2
+
+=== -H is no switch but an expression
+args: -H
+stdout:
+(- H)
+
+=== two hyphens before a number are double negation, as before
+args: --5
+stdout:
+5
+
+=== a switch after the first argument is line text
+args: /Q --help
+stdout:
+(- (- HELP))
