@@ -303,3 +303,24 @@ TEST(Interrupt, LoadSaysHowFarItGot) {
 }
 
 }  // namespace
+
+namespace {
+
+// At a terminal an unknown word gets close names, and a unit read as a variable
+// after '/' is explained; the same lines through a pipe stay as they were (the
+// transcripts hold those).
+TEST(Hints, CloseNamesAndUnitsAfterASlash) {
+  Session s(units + "DIMENSION TIME\nUNIT SECOND 1 TIME\nUNIT HR 3600 SECOND\n", {"/Q"});
+  type(s, "5 MILEZ\r");
+  EXPECT_SHOWN(s, "Syntax error.\n--> MILEZ\nUnknown unit MILEZ; did you mean MILE");
+  type(s, "5 METER = KILOMETRS\r");
+  EXPECT_SHOWN(s, "Invalid unit specifier.\nUnknown unit KILOMETRS; did you mean KILOMETERS?\n");
+  s.send("METER\r");
+  EXPECT_SHOWN(s, "5 METER\n");
+  type(s, "100 MILE/HR\r");
+  EXPECT_SHOWN(s, "(160934 METER / HR)\nHint: HR after / or * is read as a variable");
+  type(s, "QUIT\r");
+  EXPECT_EQ(s.wait(), 0);
+}
+
+}  // namespace
