@@ -104,5 +104,6 @@ Nodeptr parseexpr(Session& s, const char*& cursor);
 void printnode(const Session& s, std::string& out, const Node* node, bool forfile = false);
 // Prints the node on the console.
 void shownode(Session& s, const Node* node);
-// A real as the printer writes it ("%g", with nan and inf spelt plainly).
+// A real as the printer writes it: on the console "%g" to the significant
+// digits of the DIGITS setting, with nan and inf spelt plainly.
 void printreal(const Session& s, std::string& out, double value, bool forfile = false);

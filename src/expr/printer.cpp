@@ -39,7 +39,7 @@ void printreal(const Session& s, std::string& out, double v, bool forfile) {
   } else if (std::isinf(v)) {
     out += v < 0 ? "-inf" : "inf";
   } else if (!forfile) {
-    appendf(out, "%g", v);
+    appendf(out, "%.*g", s.set.digits, v);
   } else {
     if (base != 10) out += v < 0 ? "-" : "";
     appendf(out, "%s%.15g", prefix, base != 10 ? std::fabs(v) : v);

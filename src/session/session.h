@@ -47,6 +47,7 @@ struct Settings {
   int16_t tracing = 0;
   int16_t base = 10;    // 1 to 36
   int16_t fraction = 0; // 0 improper, 1 mixed
+  int16_t digits = 6;   // significant digits of reals on the console, 1 to 17
   double partitions = 20;
   bool unattended = false;  // nobody answers: no "Convert to: ", replacing needs no yes
   bool hints = false;       // a person at the terminal: unknown words get close names

@@ -40,7 +40,7 @@ void dohelp(Session& s, char*) {
       "Built in functions are: exp(), ln(), log(), sqrt(), fact(), sin(), cos(),\n"
       "  tan(), arcsin(), arccos(), arctan(), integrate(f,a,b[,p]), derivative(e).\n"
       "Built in commands are: HELP, QUIT, INFO, LET, DEFINE, LIST, DELETE, FACTOR,\n"
-      "  TRACE, FRACTION, BASE, DIMENSION, UNIT, ?, SAVE, LOAD, and SYSTEM.\n");
+      "  TRACE, FRACTION, BASE, DIGITS, DIMENSION, UNIT, ?, SAVE, LOAD, and SYSTEM.\n");
 }
 
 void doinfo(Session& s, char*) {
@@ -59,24 +59,51 @@ void dotrace(Session& s, char* args) {
   s.say("Tracing is o%s.\n", s.set.tracing ? "n" : "ff");
 }
 
-void dobase(Session& s, char* args) {
+namespace {
+
+// The number of BASE and DIGITS, in decimal after an optional '='; false
+// when none is given. What is no number, or too large, reads as 0.
+bool settingvalue(const char* args, long& value) {
   const char* p = args;
   skipwhite(p);
   if (*p == '=') ++p;
   skipwhite(p);
-  if (!*p) {
+  if (!*p) return false;
+  errno = 0;
+  value = std::strtol(p, nullptr, 10);
+  if (errno == ERANGE) value = 0;
+  return true;
+}
+
+}  // namespace
+
+void dobase(Session& s, char* args) {
+  long base = 0;
+  if (!settingvalue(args, base)) {
     s.say("Default numeric base is %d.\n", s.set.base);
     return;
   }
-  errno = 0;
-  long base = std::strtol(p, nullptr, 10);
-  if (errno == ERANGE) base = 0;
   if (base < 1 || base > 36) {
     s.warn("Invalid base.  Usage:  BASE ['='] <base, in base 10>\n");
     return;
   }
   s.say("New default numeric base is %ld.\n", base);
   s.set.base = static_cast<int16_t>(base);
+}
+
+void dodigits(Session& s, char* args) {
+  long digits = 0;
+  if (!settingvalue(args, digits)) {
+    s.say("Significant digits are %d.\n", s.set.digits);
+    return;
+  }
+  // 17 digits tell every real apart; more would only show the binary noise.
+  if (digits < 1 || digits > 17) {
+    s.out("Invalid digits.  Usage:  DIGITS ['='] <significant digits, 1 to 17>\n");
+    return;
+  }
+  s.say("Significant digits are now %ld.\n", digits);
+  s.set.digits = static_cast<int16_t>(digits);
 }
 
 void dofraction(Session& s, char* args) {

@@ -7,6 +7,7 @@ void doinfo(Session& s, char* args);
 void doquit(Session& s, char* args);
 void dotrace(Session& s, char* args);
 void dobase(Session& s, char* args);
+void dodigits(Session& s, char* args);
 void dofraction(Session& s, char* args);
 void dosystem(Session& s, char* args);
 void dofactor(Session& s, char* args);

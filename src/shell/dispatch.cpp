@@ -12,6 +12,9 @@ namespace {
 struct Command {
   const char* word;
   void (*handler)(Session& s, char* args);
+  // Later commands match only as a whole word, before a blank, '=' or the
+  // end, so that lines such as DIGITSUM(5) stay the expressions they were.
+  bool whole = false;
 };
 
 // Matched by prefix, in this order: LETTER=5 is LET with TER=5.
@@ -35,6 +38,7 @@ const Command commandtable[] = {
     {"BYE",       doquit},
     {"BASE",      dobase},
     {"TRACE",     dotrace},
+    {"DIGITS",    dodigits, true},
 };
 
 const char* const errormessages[] = {
@@ -65,6 +69,7 @@ void doline(Session& s, char* line) {
   for (const Command& c : commandtable) {
     const std::size_t len = std::strlen(c.word);
     if (std::strncmp(line, c.word, len) != 0) continue;
+    if (c.whole && line[len] && line[len] != ' ' && line[len] != '=') continue;
     char* rest = line + len;
     squeeze(rest);
     c.handler(s, rest);

@@ -25,7 +25,7 @@ Operators are: + - * / ^ ! not and or mod ( )
 Built in functions are: exp(), ln(), log(), sqrt(), fact(), sin(), cos(),
   tan(), arcsin(), arccos(), arctan(), integrate(f,a,b[,p]), derivative(e).
 Built in commands are: HELP, QUIT, INFO, LET, DEFINE, LIST, DELETE, FACTOR,
-  TRACE, FRACTION, BASE, DIMENSION, UNIT, ?, SAVE, LOAD, and SYSTEM.
+  TRACE, FRACTION, BASE, DIGITS, DIMENSION, UNIT, ?, SAVE, LOAD, and SYSTEM.
 >PREVIOUS = 5
 TER = 5
 >\c

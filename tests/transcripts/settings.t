@@ -12,13 +12,13 @@ Operators are: + - * / ^ ! not and or mod ( )
 Built in functions are: exp(), ln(), log(), sqrt(), fact(), sin(), cos(),
   tan(), arcsin(), arccos(), arctan(), integrate(f,a,b[,p]), derivative(e).
 Built in commands are: HELP, QUIT, INFO, LET, DEFINE, LIST, DELETE, FACTOR,
-  TRACE, FRACTION, BASE, DIMENSION, UNIT, ?, SAVE, LOAD, and SYSTEM.
+  TRACE, FRACTION, BASE, DIGITS, DIMENSION, UNIT, ?, SAVE, LOAD, and SYSTEM.
 >You may type a command or an expression for immediate evaluation.
 Operators are: + - * / ^ ! not and or mod ( )
 Built in functions are: exp(), ln(), log(), sqrt(), fact(), sin(), cos(),
   tan(), arcsin(), arccos(), arctan(), integrate(f,a,b[,p]), derivative(e).
 Built in commands are: HELP, QUIT, INFO, LET, DEFINE, LIST, DELETE, FACTOR,
-  TRACE, FRACTION, BASE, DIMENSION, UNIT, ?, SAVE, LOAD, and SYSTEM.
+  TRACE, FRACTION, BASE, DIGITS, DIMENSION, UNIT, ?, SAVE, LOAD, and SYSTEM.
 >
 
 === INFO prints five lines; the node count follows what is kept
