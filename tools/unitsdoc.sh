@@ -111,6 +111,7 @@ generate() {
       }
       if (cmd == "UNIT") {
         for (i = 1; i <= nunits; i++) if (uname[i] == name) fail("duplicate unit " name)
+        if (name in scalezero) fail("unit named like a scale: " name)
         if (substr(name, 1, 3) == "PER") fail("a unit name may not begin with PER: " name)
         if ((name in dimslot) || (name in dimid)) fail("unit named like a dimension: " name)
         expr = rest; sub(/^[^ \t]+[ \t]*/, "", expr)
@@ -126,6 +127,28 @@ generate() {
         table("| Unit | Definition | Value in SI base units | Source |", "|---|---|---|---|")
         s = based()
         emit(sprintf("| %s | %s | %s | %s |", name, rest, number(uval[nunits]) (s == "" ? "" : " " s), comment))
+        next
+      }
+      # SCALE NAME FACTOR expression OFFSET [SCALE]: x NAME is (x + OFFSET) degrees of
+      # FACTOR times the expression above the zero of the other scale, or of absolute zero.
+      if (cmd == "SCALE") {
+        for (i = 1; i <= nunits; i++) if (uname[i] == name) fail("scale named like a unit: " name)
+        if (name in scalezero) fail("duplicate scale " name)
+        n = split(rest, t, " ")
+        ref = ""
+        if (n > 0 && t[n] !~ /^[-+]?[0-9.]/) { ref = t[n]; n-- }
+        if (ref != "" && !(ref in scalezero)) fail("no scale " ref " to count from")
+        if (n < 3 || t[n] !~ /^[-+]?[0-9.]/) fail("missing offset for " name)
+        expr = ""
+        for (i = 2; i < n; i++) expr = expr (expr == "" ? "" : " ") t[i]
+        readexpr(expr)
+        offset = t[n] + 0
+        scalezero[name] = (ref == "" ? 0 : scalezero[ref]) + offset * (t[1] + 0) * expval
+        table("| Scale | A reading x is | 0 on the scale in SI base units | Source |", "|---|---|---|---|")
+        s = based()
+        reading = offset == 0 ? "x" : sprintf("(x %s %s)", offset < 0 ? "-" : "+", number(offset < 0 ? -offset : offset))
+        emit(sprintf("| %s | %s times %s above %s | %s | %s |", name, reading, t[1] " " expr,
+                     ref == "" ? "absolute zero" : "0 " ref, number(scalezero[name]) (s == "" ? "" : " " s), comment))
         next
       }
       if (cmd == "LET") {

@@ -88,8 +88,10 @@ inline Node* child(const Node* n, std::size_t i) {
 std::size_t childcount(const Node* n);
 
 // ---- literals -------------------------------------------------------------------
-// Reads a number with its unit expression at the cursor.
-Nodeptr getnumber(Session& s, const char*& cursor);
+// Reads a number with its unit expression at the cursor. Where minus is
+// given and set, a prefix minus stands right before the number; a reading of
+// an absolute scale takes it as its own sign and clears it.
+Nodeptr getnumber(Session& s, const char*& cursor, bool* minus = nullptr);
 // The value of a digit character in bases up to 36; 91 for anything else.
 int digitvalue(char c);
 

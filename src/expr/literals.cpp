@@ -72,7 +72,7 @@ double decimal(const char* whole, const char* wholeend, const char* frac, const 
 
 }  // namespace
 
-Nodeptr getnumber(Session& ss, const char*& cursor) {
+Nodeptr getnumber(Session& ss, const char*& cursor, bool* minus) {
   Pool& pool = ss.pool;
   const char* s = cursor;
   int base = ss.set.base;
@@ -162,10 +162,21 @@ Nodeptr getnumber(Session& ss, const char*& cursor) {
   magnitude *= sign;
   skipwhite(s);
 
+  // A minus sign in front of a reading is the reading's own: -40 FAHRENHEIT
+  // lies 40 degrees below the scale's zero, where the kelvin value of
+  // 40 FAHRENHEIT negated would be nothing at all.
+  const bool negated = minus && *minus;
   Dimnum scratch;
-  scratch.value = magnitude;
+  scratch.value = negated ? -magnitude : magnitude;
   const char* afternumber = s;
-  getunit(ss, s, 1, scratch);
+  bool reading = false;
+  getunit(ss, s, 1, scratch, &reading);
+  if (ss.failed()) {
+    cursor = s;
+    return nullptr;
+  }
+  if (reading && negated) *minus = false;
+  else if (negated) scratch.value = -scratch.value;
 
   Nodeptr result;
   if (s != afternumber) {

@@ -91,12 +91,14 @@ Nodeptr getname(Session& s, const char*& cursor) {
   return nullptr;
 }
 
-Nodeptr getoperand(Session& s, const char*& cursor) {
+Nodeptr getoperand(Session& s, const char*& cursor, bool& minus) {
   skipwhite(cursor);
   if (isletter(*cursor)) return getname(s, cursor);
   if (*cursor == '(') return getparens(s, cursor);
-  return getnumber(s, cursor);
+  return getnumber(s, cursor, &minus);
 }
+
+constexpr int NEGATE = NT_NEG - NT_OPBASE;
 
 }  // namespace
 
@@ -114,8 +116,12 @@ Nodeptr parseexpr(Session& s, const char*& cursor) {
       cursor += std::strlen(optable[k].name);
       skipwhite(cursor);
     }
-    value = getoperand(s, cursor);
+    // A prefix minus binds tighter than everything, so a reading that takes
+    // it as its sign changes nothing else.
+    bool minus = ops.back() == NEGATE;
+    value = getoperand(s, cursor, minus);
     if (s.failed()) return nullptr;
+    if (ops.back() == NEGATE && !minus) ops.pop_back();
 
     for (;;) {
       const int k = infixop(cursor);

@@ -61,6 +61,7 @@ struct StartupMark {
   const UnitDef* lastunit = nullptr;
   const DimensionDef* lastderived = nullptr;
   const DimensionDef* lastfund = nullptr;
+  const ScaleDef* lastscale = nullptr;
 };
 
 struct Session {
@@ -80,7 +81,8 @@ struct Session {
   // The error of the current line: set once where it happens, cleared only
   // by the line dispatcher.
   int16_t errorcode = E_NONE;
-  const char* errortext = nullptr;  // constant usage text, or null
+  const char* errortext = nullptr;  // constant usage text, the made message, or null
+  std::string errormessage;         // a message made for the line's error
   int depth = 0;                    // evaluation levels
 
   bool failed() const { return errorcode != E_NONE; }
@@ -89,6 +91,12 @@ struct Session {
     if (errorcode) return;
     errorcode = code;
     errortext = text;
+  }
+  // The same with a message made for the occasion.
+  void fail(int16_t code, std::string text) {
+    if (errorcode) return;
+    errormessage = std::move(text);
+    fail(code, errormessage.c_str());
   }
   void clearerror() {
     errorcode = E_NONE;

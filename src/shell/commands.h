@@ -13,6 +13,7 @@ void dosystem(Session& s, char* args);
 void dofactor(Session& s, char* args);
 void dodimension(Session& s, char* args);
 void dounit(Session& s, char* args);
+void doscale(Session& s, char* args);
 void dolet(Session& s, char* args);
 void dodefine(Session& s, char* args);
 void dolist(Session& s, char* args);

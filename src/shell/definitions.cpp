@@ -1,5 +1,5 @@
-// The commands that declare and remove: DIMENSION, UNIT, LET, DEFINE,
-// DELETE, and LIST which shows the user's symbols.
+// The commands that declare and remove: DIMENSION, UNIT, SCALE, LET,
+// DEFINE, DELETE, and LIST which shows the user's symbols.
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
@@ -13,10 +13,11 @@
 
 namespace {
 
-// Reads a plain decimal real (sign, digits, point, exponent) at s into value,
-// leaving value as it was when s does not begin with one. The library's own
-// conversion would also take hexadecimal and words such as NANO or INFO.
-void readfactor(const char* s, double& value) {
+// Reads a plain decimal real (sign, digits, point, exponent) at s into value
+// and moves s past it; false, with both left as they were, when s does not
+// begin with one. The library's own conversion would also take hexadecimal
+// and words such as NANO or INFO.
+bool plaindecimal(const char*& s, double& value) {
   const char* p = s;
   if (*p == '+' || *p == '-') ++p;
   const char* digits = p;
@@ -28,7 +29,7 @@ void readfactor(const char* s, double& value) {
     while (isdigit10(*p)) ++p;
     any = any || p != fraction;
   }
-  if (!any) return;
+  if (!any) return false;
   if (*p == 'E') {
     const char* e = p + 1;
     if (*e == '+' || *e == '-') ++e;
@@ -38,7 +39,11 @@ void readfactor(const char* s, double& value) {
     }
   }
   value = std::strtod(std::string(s, p).c_str(), nullptr);
+  s = p;
+  return true;
 }
+
+void readfactor(const char* s, double& value) { plaindecimal(s, value); }
 
 // A registry record that cannot be had is refused with a message, and the
 // run goes on.
@@ -94,6 +99,7 @@ void dodimension(Session& s, char* args) {
   if (*p) {
     Dimnum work;
     getunit(s, p, 1, work);
+    if (s.failed()) return;
     if (!makerecord(s, [&] { s.units.adddim(name, work.dims, false); }, "Dimension")) return;
   } else {
     if (s.units.dimcount == MAXDIMS) {
@@ -112,7 +118,7 @@ void dounit(Session& s, char* args) {
   const char* p = args;
   char name[WORDSIZE];
   getword(p, name);
-  if (s.units.findunit(name)) {
+  if (s.units.findunit(name) || s.units.findscale(name)) {
     if (s.set.verbose) s.warn("Duplicate unit.\n");
     return;
   }
@@ -130,6 +136,7 @@ void dounit(Session& s, char* args) {
     return;
   }
   getunit(s, p, 1, work);
+  if (s.failed()) return;
   // A zero (or non-finite) amount would make the stored factor meaningless.
   const double factor = 1 / work.value;
   if (work.value == 0 || !std::isfinite(work.value) || !std::isfinite(factor)) {
@@ -138,6 +145,56 @@ void dounit(Session& s, char* args) {
   }
   if (!makerecord(s, [&] { s.units.addunit(name, factor, work.dims); }, "Unit")) return;
   if (s.set.verbose) s.out("Unit defined.\n");
+}
+
+// SCALE name factor unit-expression offset [scale]: x NAME is (x + offset)
+// degrees of factor times the units above the other scale's zero, or above
+// absolute zero. A release that does not know the word reads the line as an
+// expression and fails on it, instead of declaring a wrong unit.
+void doscale(Session& s, char* args) {
+  const auto refuse = [&](const char* text) {
+    if (s.set.verbose) s.warn(text);
+  };
+  const char* const scaleusage = "Usage:  SCALE <name> <factor> <unit expression> <offset> [<scale>]\n";
+  upcaseall(args);
+  const char* p = args;
+  char name[WORDSIZE];
+  getword(p, name);
+  if (!isletter(name[0])) return refuse(scaleusage);
+  if (s.units.findunit(name) || s.units.findscale(name)) return refuse("Duplicate unit.\n");
+  skipwhite(p);
+  ScaleDef scale{name, 1, "", 0, "", 1, 0, {}};
+  if (!plaindecimal(p, scale.factor)) return refuse(scaleusage);
+  skipwhite(p);
+  const char* step = p;
+  Dimnum work;
+  work.value = scale.factor;
+  if (getunit(s, p, 1, work) == -1) {
+    if (!s.failed()) refuse(scaleusage);
+    return;
+  }
+  scale.step.assign(step, p);
+  while (!scale.step.empty() && iswhite(static_cast<unsigned char>(scale.step.back()))) scale.step.pop_back();
+  if (!plaindecimal(p, scale.offset)) return refuse(scaleusage);
+  skipwhite(p);
+  if (*p) {
+    char refname[WORDSIZE];
+    getword(p, refname);
+    skipwhite(p);
+    if (*p) return refuse(scaleusage);
+    const ScaleDef* ref = s.units.findscale(refname);
+    if (!ref) return refuse("No such scale to count from.  Scale not defined.\n");
+    if (!samevector(ref->dims, work.dims)) return refuse("That scale is of another dimension.  Scale not defined.\n");
+    scale.ref = refname;
+    scale.zero = ref->tobase(0);
+  }
+  if (!hasdimension(work)) return refuse("A scale needs a dimension.  Scale not defined.\n");
+  if (work.value == 0 || !std::isfinite(work.value) || !std::isfinite(scale.offset))
+    return refuse("Invalid conversion factor.  Scale not defined.\n");
+  scale.degree = work.value;
+  scale.dims = work.dims;
+  if (!makerecord(s, [&] { s.units.addscale(std::move(scale)); }, "Scale")) return;
+  if (s.set.verbose) s.out("Scale defined.\n");
 }
 
 void dolet(Session& s, char* args) {

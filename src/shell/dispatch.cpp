@@ -21,6 +21,7 @@ struct Command {
 const Command commandtable[] = {
     {"DIMENSION", dodimension},
     {"UNIT",      dounit},
+    {"SCALE",     doscale, true},
     {"LET",       dolet},
     {"DEFINE",    dodefine},
     {"FRACTION",  dofraction},
@@ -98,6 +99,8 @@ void doline(Session& s, char* line) {
     return;
   }
   showresult(s, value.get(), target);
+  // A target that misuses an absolute scale leaves the line without a result.
+  if (s.failed()) return showerror(s);
   if (s.set.hints && s.set.verbose && value && !isconstant(value.get())) hintformula(s, value.get());
-  if (!s.failed()) s.symbols.previous().value = std::move(value);
+  s.symbols.previous().value = std::move(value);
 }

@@ -84,6 +84,10 @@ std::string savedtext(const Session& s, bool all) {
     appendf(out, "\nUNIT %s %.15g", u->name.c_str(), 1 / u->factor);
     savevector(s, out, u->dims);
   }
+  // A scale is written as it was declared; the units it names come first.
+  for (auto c = all ? s.units.scales.cbegin() : after(s.units.scales, mark.lastscale); c != s.units.scales.cend(); ++c)
+    out += "\nSCALE " + c->name + ' ' + shortest(c->factor) + ' ' + c->step + ' ' + shortest(c->offset) +
+           (c->ref.empty() ? "" : ' ' + c->ref);
   out += '\n';
   const Symbols& sym = s.symbols;
   writedefs(s, out, all ? std::next(sym.vars.cbegin()) : after(sym.vars, mark.lastvar),
@@ -100,6 +104,7 @@ void markstartup(Session& s) {
   mark.lastunit = s.units.unittail;
   mark.lastderived = s.units.dimtail;
   mark.lastfund = s.units.fundtail;
+  mark.lastscale = s.units.scaletail;
 }
 
 void readfile(Session& s, const char* path) {

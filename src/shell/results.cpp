@@ -1,6 +1,7 @@
 // Showing results: plain values through the printer, dimensioned ones in a
 // requested unit with the "Convert to: " dialogue, and the ? command with
 // its paged listing.
+#include <cmath>
 #include <cstring>
 #include <string>
 
@@ -64,7 +65,9 @@ void showresult(Session& s, const Node* node, const char* target) {
     // The reader upper-cases its own copies of the words, so the answer is
     // echoed as it was typed.
     const char* p = answer.c_str();
-    const int16_t code = getunit(s, p, -1, work);
+    bool reading = false;
+    const int16_t code = getunit(s, p, -1, work, &reading);
+    if (s.failed()) return;
     skipwhite(p);
     if (code != 0 || *p) {
       s.warn("Invalid unit specifier.\n");
@@ -122,13 +125,57 @@ void listall(Session& s) {
 
 }  // namespace
 
+namespace {
+
+// The scale that the text names and nothing else, or null.
+const ScaleDef* lonescale(const Session& s, const char* text) {
+  char word[WORDSIZE];
+  getword(text, word);
+  upcaseall(word);
+  skipwhite(text);
+  return *text ? nullptr : s.units.findscale(word);
+}
+
+void describe(Session& s, const ScaleDef& scale) {
+  Dimnum zero;
+  zero.dims = scale.dims;
+  zero.value = scale.tobase(0);
+  std::string text = dimstext(s, zero);
+  text += scale.name + " is an absolute scale: x " + scale.name + " is ";
+  if (scale.offset == 0) {
+    text += 'x';
+  } else {
+    text += scale.offset < 0 ? "(x - " : "(x + ";
+    printreal(s, text, std::fabs(scale.offset));
+    text += ')';
+  }
+  text += ' ';
+  if (scale.factor != 1) {
+    text += "* ";
+    printreal(s, text, scale.factor);
+    text += ' ';
+  }
+  text += scale.step + " above " + (scale.ref.empty() ? "absolute zero" : "0 " + scale.ref) + ".\n";
+  text += "0 " + scale.name + " is ";
+  printreal(s, text, zero.value);
+  text += ' ' + defaultunit(s, zero) + "; for a difference use " + degreetext(scale) + ".\n";
+  s.out(text);
+}
+
+}  // namespace
+
 void doquery(Session& s, char* args) {
   if (!*args) {
     listall(s);
     return;
   }
+  if (const ScaleDef* scale = lonescale(s, args)) {
+    describe(s, *scale);
+    return;
+  }
   Dimnum work;
   const char* p = args;
   getunit(s, p, 1, work);
+  if (s.failed()) return;
   s.out(dimstext(s, work) + unitsof(s, work));
 }

@@ -4,8 +4,9 @@
 //   word            := "PER" | dimension ["^" n] | {prefix} unit[S] ["^" n]
 //
 // PER flips the side each time; a dimension name may not follow a unit and
-// a unit may not follow a dimension name. The reader stops quietly at the
-// first word it cannot use.
+// a unit may not follow a dimension name. An absolute scale is a word of its
+// own: alone where a reading may stand, refused everywhere else. The reader
+// stops quietly at the first word it cannot use.
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -66,15 +67,31 @@ int getexponent(char* word) {
   return e;
 }
 
-int16_t getunit(Session& s, const char*& cursor, int sign, Dimnum& d) {
+int16_t getunit(Session& s, const char*& cursor, int sign, Dimnum& d, bool* reading) {
   const Units& reg = s.units;
   int16_t result = -1;
   int side = 1;
+  bool per = false;
+  const ScaleDef* alone = nullptr;  // a scale, so far the whole text
+  // The offset is only right for a scale with nothing else around it: with
+  // an exponent, a prefix, PER or another unit it would be silently wrong.
+  const auto misplaced = [&](const ScaleDef* scale) -> int16_t {
+    s.fail(E_USAGE, "Err: " + scale->name + " is an absolute scale; for a difference use " + degreetext(*scale) + ".\n");
+    return -1;
+  };
+  const auto finish = [&]() -> int16_t {
+    if (alone) {
+      d.value = sign > 0 ? alone->tobase(d.value) : alone->frombase(d.value);
+      addvector(d, alone->dims, sign);
+      *reading = true;
+    }
+    return result;
+  };
   const char* pending = cursor;
   for (;;) {
     cursor = pending;
     skipwhite(cursor);
-    if (!*cursor) return result;
+    if (!*cursor) return finish();
 
     char word[WORDSIZE];
     getword(pending, word);
@@ -91,6 +108,8 @@ int16_t getunit(Session& s, const char*& cursor, int sign, Dimnum& d) {
     upcaseall(word);
 
     if (std::strncmp(word, "PER", 3) == 0) {
+      if (alone) return misplaced(alone);
+      per = true;
       side = -side;
       continue;
     }
@@ -103,12 +122,19 @@ int16_t getunit(Session& s, const char*& cursor, int sign, Dimnum& d) {
     const char* rest = word;
     for (;;) {
       if (const DimensionDef* dim = reg.finddim(rest)) {
+        if (alone) return misplaced(alone);
         if (result == 0) {
           s.warn("Err: Unit expected. [d]\n");
           return -1;
         }
         result = 1;
         addvector(d, dim->dims, static_cast<long long>(side) * exponent * sign);
+        break;
+      }
+      if (const ScaleDef* scale = reg.findscale(rest)) {
+        if (alone || !reading || result != -1 || per || rest != word || exponent != 1) return misplaced(scale);
+        alone = scale;
+        result = 0;
         break;
       }
       char single[WORDSIZE];
@@ -118,6 +144,7 @@ int16_t getunit(Session& s, const char*& cursor, int sign, Dimnum& d) {
       const UnitDef* unit = reg.findunit(rest);
       if (const UnitDef* other = reg.findunit(single); other && (!unit || other->order < unit->order)) unit = other;
       if (unit) {
+        if (alone) return misplaced(alone);
         if (result == 1) {
           s.warn("Err: Dimension expected. [u]\n");
           return -1;
@@ -135,7 +162,7 @@ int16_t getunit(Session& s, const char*& cursor, int sign, Dimnum& d) {
           break;
         }
       }
-      if (!prefix) return result;
+      if (!prefix) return finish();
       if (result == 1) {
         s.warn("Err: Dimension expected. [p]\n");
         return -1;

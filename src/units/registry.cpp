@@ -1,4 +1,5 @@
 // The registries of dimensions and units and their indexes.
+#include <charconv>
 #include <iterator>
 
 #include "units/units.h"
@@ -30,6 +31,11 @@ const DimensionDef* Units::derivedof(const DimVector& v) const {
 const UnitDef* Units::findunit(std::string_view name) const {
   const auto it = unitindex_.find(name);
   return it == unitindex_.end() ? nullptr : it->second;
+}
+
+const ScaleDef* Units::findscale(std::string_view name) const {
+  const auto it = scaleindex_.find(name);
+  return it == scaleindex_.end() ? nullptr : it->second;
 }
 
 const UnitDef* Units::baseunit(const DimVector& v) const {
@@ -74,4 +80,27 @@ void Units::addunit(const std::string& name, double factor, const DimVector& v) 
     throw;
   }
   unittail = u;
+}
+
+void Units::addscale(ScaleDef scale) {
+  scaleindex_.reserve(scaleindex_.size() + 1);
+  scales.push_back(std::move(scale));
+  const ScaleDef* sc = &scales.back();
+  try {
+    scaleindex_.emplace(sc->name, sc);
+  } catch (...) {
+    scales.pop_back();
+    throw;
+  }
+  scaletail = sc;
+}
+
+std::string shortest(double v) {
+  char buf[32];
+  const auto end = std::to_chars(buf, buf + sizeof buf, v).ptr;
+  return std::string(buf, end);
+}
+
+std::string degreetext(const ScaleDef& scale) {
+  return scale.factor == 1 ? scale.step : shortest(scale.factor) + ' ' + scale.step;
 }

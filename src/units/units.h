@@ -37,6 +37,31 @@ struct UnitDef {
   std::size_t order;  // position in the list, for first-match rules
 };
 
+// An absolute scale such as CELSIUS: a reading x stands for (x + offset)
+// degrees above the zero of the scale ref, or above absolute zero when ref
+// is empty; a degree is factor times the step units. A scale is no unit: it
+// is read only alone after a number or as the whole target of a conversion.
+struct ScaleDef {
+  std::string name;
+  double factor;     // as declared
+  std::string step;  // the unit expression of a degree, as declared
+  double offset;
+  std::string ref;
+  double degree;  // one degree in base units
+  double zero;    // the base value at which ref reads 0
+  DimVector dims;
+
+  // Anchored at ref's zero, so that 32 FAHRENHEIT (0 CELSIUS) comes out as
+  // exactly the same real as 0 CELSIUS.
+  double tobase(double x) const { return zero + (x + offset) * degree; }
+  double frombase(double v) const { return (v - zero) / degree - offset; }
+};
+
+// The shortest decimal that reads back as the same real ("273.15", "1e-05").
+std::string shortest(double v);
+// What one degree of the scale is as a difference: DEGC, or 1.25 KELVIN.
+std::string degreetext(const ScaleDef& scale);
+
 struct Vectorhash {
   std::size_t operator()(const DimVector& v) const {
     return std::hash<std::string_view>{}(std::string_view(reinterpret_cast<const char*>(v.e), sizeof v.e));
@@ -53,6 +78,8 @@ struct Units {
   const DimensionDef* dimtail = nullptr;
   std::deque<UnitDef> units;
   const UnitDef* unittail = nullptr;
+  std::deque<ScaleDef> scales;
+  const ScaleDef* scaletail = nullptr;
 
   // The dimension in list position n, or null.
   const DimensionDef* nthdim(int n) const;
@@ -62,18 +89,22 @@ struct Units {
   const DimensionDef* derivedof(const DimVector& v) const;
   // The unit of that name, or null.
   const UnitDef* findunit(std::string_view name) const;
+  // The scale of that name, or null.
+  const ScaleDef* findscale(std::string_view name) const;
   // The first unit of factor 1 with the vector: the unit results are shown in.
   const UnitDef* baseunit(const DimVector& v) const;
   // Adds a record; a fundamental dimension takes the next slot. Throws
   // std::bad_alloc when memory runs out, leaving the registry as it was.
   void adddim(const std::string& name, const DimVector& v, bool fundamental);
   void addunit(const std::string& name, double factor, const DimVector& v);
+  void addscale(ScaleDef scale);
 
  private:
   Nameindex<const DimensionDef*> dimindex_;
   std::unordered_map<DimVector, const DimensionDef*, Vectorhash> derived_;
   Nameindex<const UnitDef*> unitindex_;
   std::unordered_map<DimVector, const UnitDef*, Vectorhash> base_;
+  Nameindex<const ScaleDef*> scaleindex_;
 };
 
 bool hasdimension(const Dimnum& d);
@@ -84,7 +115,11 @@ inline bool samedims(const Dimnum& a, const Dimnum& b) { return a.dims == b.dims
 // Reads unit words into d (divided by them when sign is -1). Returns -1
 // (nothing read, or an error reported), 1 (dimension names only) or 0 (a
 // unit was read); the cursor stops at the first word it cannot use.
-int16_t getunit(Session& s, const char*& cursor, int sign, Dimnum& d);
+// Where reading is given, the text may instead be one absolute scale alone:
+// d.value is then a reading turned into base units (sign 1) or a base value
+// turned into a reading (sign -1), and *reading is set. A scale anywhere
+// else fails the line, naming the unit to use for a difference.
+int16_t getunit(Session& s, const char*& cursor, int sign, Dimnum& d, bool* reading = nullptr);
 // Cuts "^n" off the word and returns n (1 without a caret).
 int getexponent(char* word);
 // Strips a plural ending in place.

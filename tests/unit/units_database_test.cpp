@@ -178,7 +178,8 @@ TEST(StartupFile, EveryLineIsAcceptedWhenTyped) {
   const auto answers = withoutdatabase().answers(lines);
   ASSERT_EQ(answers.size(), lines.size());
   const std::map<std::string, std::string> confirmation = {
-      {"DIMENSION", "Dimension defined.\n"}, {"UNIT", "Unit defined.\n"}, {"LET", "Assigned.\n"}};
+      {"DIMENSION", "Dimension defined.\n"}, {"UNIT", "Unit defined.\n"}, {"SCALE", "Scale defined.\n"},
+      {"LET", "Assigned.\n"}};
   for (std::size_t i = 0; i < lines.size(); ++i) {
     const std::string command = lines[i].substr(0, lines[i].find(' '));
     const std::string name = lines[i].substr(command.size() + 1, lines[i].find(' ', command.size() + 1) - command.size() - 1);
@@ -340,6 +341,24 @@ TEST(Units, ConversionsReadSymbolsAndPlurals) {
       {"1 FURLONG = YD", "220  YD\n"},
       {"1 MAXWELL = WB", "1e-08  WB\n"},
   });
+}
+
+// The scales against the facts they are declared from (0 deg C = 273.15 K, 32 deg F = 0 deg C,
+// a Fahrenheit degree is 5/9 K) to nine digits; the freezing point comes out as the same real
+// from both.
+TEST(Scales, AgreeWithTheirDefiningFacts) {
+  const std::vector<std::string> lines = {
+      "(0 CELSIUS / (273.15 KELVIN) - 1) * 1E9",     "(100 CELSIUS / (373.15 KELVIN) - 1) * 1E9",
+      "(32 FAHRENHEIT / (273.15 KELVIN) - 1) * 1E9", "(0 FAHRENHEIT / (459.67 RANKINE) - 1) * 1E9",
+      "(212 FAHRENHEIT / (100 CELSIUS) - 1) * 1E9",
+  };
+  const auto answers = withdatabase().answers(lines);
+  ASSERT_EQ(answers.size(), lines.size());
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    double error = 0;
+    EXPECT_TRUE(pure(answers[i], error) && std::fabs(error) < 1) << lines[i] << " printed " << answers[i];
+  }
+  expectanswers({{"32 FAHRENHEIT - 0 CELSIUS =", "0 KELVIN\n"}});
 }
 
 TEST(Angles, TrigonometryTakesAngleUnits) {
