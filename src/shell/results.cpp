@@ -142,20 +142,11 @@ void describe(Session& s, const ScaleDef& scale) {
   zero.value = scale.tobase(0);
   std::string text = dimstext(s, zero);
   text += scale.name + " is an absolute scale: x " + scale.name + " is ";
-  if (scale.offset == 0) {
-    text += 'x';
-  } else {
-    text += scale.offset < 0 ? "(x - " : "(x + ";
-    printreal(s, text, std::fabs(scale.offset));
-    text += ')';
-  }
-  text += ' ';
-  if (scale.factor != 1) {
-    text += "* ";
-    printreal(s, text, scale.factor);
-    text += ' ';
-  }
-  text += scale.step + " above " + (scale.ref.empty() ? "absolute zero" : "0 " + scale.ref) + ".\n";
+  // The declared figures as they were written; the zero is worked out.
+  if (scale.offset == 0) text += 'x';
+  else text += (scale.offset < 0 ? "(x - " : "(x + ") + shortest(std::fabs(scale.offset)) + ')';
+  text += scale.factor == 1 ? " " : " * ";
+  text += degreetext(scale) + " above " + (scale.ref.empty() ? "absolute zero" : "0 " + scale.ref) + ".\n";
   text += "0 " + scale.name + " is ";
   printreal(s, text, zero.value);
   text += ' ' + defaultunit(s, zero) + "; for a difference use " + degreetext(scale) + ".\n";

@@ -1,0 +1,352 @@
+# Absolute temperature scales: CELSIUS and FAHRENHEIT read and give temperatures with
+# their offsets where they stand alone, are refused everywhere else, and are declared,
+# saved and loaded with SCALE. DEGC and DEGF stay differences.
+
+=== readings convert between the scales, the units KELVIN and RANKINE, and the default unit
+args: /Q
+startup: ../../data/ombrelix.omx
+stdin:
+100 CELSIUS = FAHRENHEIT
+20 CELSIUS = KELVIN
+300 KELVIN = CELSIUS
+-40 FAHRENHEIT = CELSIUS
+98.6 FAHRENHEIT =
+32 FAHRENHEIT = CELSIUS
+212 fahrenheit = celsius
+37 CELSIUS = FAHRENHEIT
+0 KELVIN = FAHRENHEIT
+0 CELSIUS = RANKINE
+491.67 RANKINE = FAHRENHEIT
+300 K = CELSIUS
+stdout:
+>212  FAHRENHEIT
+>293.15  KELVIN
+>26.85  CELSIUS
+>-40  CELSIUS
+>310.15 KELVIN
+>0  CELSIUS
+>100  CELSIUS
+>98.6  FAHRENHEIT
+>-459.67  FAHRENHEIT
+>491.67  RANKINE
+>32  FAHRENHEIT
+>26.85  CELSIUS
+>
+
+=== at 17 digits the fixed points of the two scales come out exact
+args: /Q
+startup: ../../data/ombrelix.omx
+stdin:
+DIGITS 17
+32 FAHRENHEIT = CELSIUS
+212 FAHRENHEIT = CELSIUS
+-40 FAHRENHEIT = CELSIUS
+98.6 FAHRENHEIT = CELSIUS
+100 CELSIUS = FAHRENHEIT
+0 CELSIUS = FAHRENHEIT
+-40 CELSIUS = FAHRENHEIT
+20 CELSIUS =
+stdout:
+>Significant digits are now 17.
+>0  CELSIUS
+>100  CELSIUS
+>-40  CELSIUS
+>37  CELSIUS
+>212  FAHRENHEIT
+>32  FAHRENHEIT
+>-40  FAHRENHEIT
+>293.14999999999998 KELVIN
+>
+
+=== DEGC and DEGF stay differences; a reading is a temperature in kelvin once read
+args: /Q
+startup: ../../data/ombrelix.omx
+stdin:
+100 DEGC = DEGF
+10 DEGF = KELVIN
+20 CELSIUS - 10 CELSIUS =
+20 CELSIUS + 5 DEGC = CELSIUS
+(10 CELSIUS) + (5 CELSIUS) = CELSIUS
+2 * 10 CELSIUS = KELVIN
+100 CELSIUS = DEGF
+LET ROOM := 20 CELSIUS
+ROOM = FAHRENHEIT
+stdout:
+>180  DEGF
+>5.55556  KELVIN
+>10 KELVIN
+>25  CELSIUS
+>288.15  CELSIUS
+>566.3  KELVIN
+>671.67  DEGF
+>Assigned.
+>68  FAHRENHEIT
+>
+
+=== a minus sign right before a reading is its own; negating anything else is in kelvin
+args: /Q
+startup: ../../data/ombrelix.omx
+stdin:
+-40 FAHRENHEIT = CELSIUS
+- 40 FAHRENHEIT = CELSIUS
+2 * -10 CELSIUS = KELVIN
+-10 CELSIUS * 2 = KELVIN
+-(10 CELSIUS) = KELVIN
+-10 DEGC =
+-2^2
+-5 METER =
+LET T = -5 CELSIUS
+T = CELSIUS
+T
+\s
+stdout:
+>-40  CELSIUS
+>-40  CELSIUS
+>526.3  KELVIN
+>526.3  KELVIN
+>-283.15  KELVIN
+>-10 KELVIN
+>4
+>-5 METER
+>Assigned.
+>-5  CELSIUS
+> TEMPERATURE
+Convert to: 268.15 KELVIN
+>
+
+=== a scale with an exponent, a prefix, PER or another unit is refused with no result
+args: /Q
+startup: ../../data/ombrelix.omx
+stdin:
+100 CELSIUS^2
+100 PER CELSIUS
+100 CELSIUS METER
+100 METER CELSIUS
+100 CELSIUS PER SECOND
+100 KILOCELSIUS
+5 CFAHRENHEIT
+100 CELSIUS CELSIUS
+5 KELVIN =
+100 KELVIN = CELSIUS^2
+100 KELVIN = PER CELSIUS
+100 KELVIN = CELSIUS SECOND
+100 KELVIN = MILLICELSIUS
+PREVIOUS =
+? CELSIUS METER
+stdout:
+>Err: CELSIUS is an absolute scale; for a difference use DEGC.
+--> CELSIUS^2
+>Err: CELSIUS is an absolute scale; for a difference use DEGC.
+--> CELSIUS
+>Err: CELSIUS is an absolute scale; for a difference use DEGC.
+--> METER
+>Err: CELSIUS is an absolute scale; for a difference use DEGC.
+--> CELSIUS
+>Err: CELSIUS is an absolute scale; for a difference use DEGC.
+--> PER SECOND
+>Err: CELSIUS is an absolute scale; for a difference use DEGC.
+--> KILOCELSIUS
+>Err: FAHRENHEIT is an absolute scale; for a difference use DEGF.
+--> CFAHRENHEIT
+>Err: CELSIUS is an absolute scale; for a difference use DEGC.
+--> CELSIUS
+>5 KELVIN
+>Err: CELSIUS is an absolute scale; for a difference use DEGC.
+>Err: CELSIUS is an absolute scale; for a difference use DEGC.
+>Err: CELSIUS is an absolute scale; for a difference use DEGC.
+>Err: CELSIUS is an absolute scale; for a difference use DEGC.
+>5 KELVIN
+>Err: CELSIUS is an absolute scale; for a difference use DEGC.
+>
+
+=== a refused target is the line's error
+args: /Q 100 KELVIN = CELSIUS^2
+startup: ../../data/ombrelix.omx
+stdout:
+Err: CELSIUS is an absolute scale; for a difference use DEGC.
+status: 1
+
+=== the answer to Convert to may be a scale alone; a misused one ends the line
+args: /Q
+startup: ../../data/ombrelix.omx
+stdin:
+25 CELSIUS
+FAHRENHEIT
+25 CELSIUS
+FAHRENHEIT^2
+1+1
+stdout:
+> TEMPERATURE
+Convert to: 77 FAHRENHEIT
+> TEMPERATURE
+Convert to: Err: FAHRENHEIT is an absolute scale; for a difference use DEGF.
+>2
+>
+
+=== ? on a scale tells its offset, its zero and its difference unit
+args: /Q
+startup: ../../data/ombrelix.omx
+stdin:
+? CELSIUS
+? fahrenheit
+stdout:
+> TEMPERATURE
+CELSIUS is an absolute scale: x CELSIUS is (x + 273.15) DEGC above absolute zero.
+0 CELSIUS is 273.15 KELVIN; for a difference use DEGC.
+> TEMPERATURE
+FAHRENHEIT is an absolute scale: x FAHRENHEIT is (x - 32) DEGF above 0 CELSIUS.
+0 FAHRENHEIT is 255.372 KELVIN; for a difference use DEGF.
+>
+
+=== SCALE declares, counting from absolute zero or from another scale
+args: /Q
+startup: fixtures/temperature.omx
+stdin:
+SCALE REAUMUR 1.25 KELVIN 218.52
+80 REAUMUR = CELSIUS
+SCALE ROMER 1.9047619047619047 DEGC -7.5 CELSIUS
+60 ROMER = CELSIUS
+100 CELSIUS = ROMER
+? ROMER
+SCALE COLD 1E-3 KELVIN 0
+? COLD
+1500 COLD = CELSIUS
+stdout:
+>Scale defined.
+>100  CELSIUS
+>Scale defined.
+>100  CELSIUS
+>60  ROMER
+> TEMPERATURE
+ROMER is an absolute scale: x ROMER is (x - 7.5) * 1.9047619047619047 DEGC above 0 CELSIUS.
+0 ROMER is 258.864 KELVIN; for a difference use 1.9047619047619047 DEGC.
+>Scale defined.
+> TEMPERATURE
+COLD is an absolute scale: x COLD is x * 0.001 KELVIN above absolute zero.
+0 COLD is 0 KELVIN; for a difference use 0.001 KELVIN.
+>-271.65  CELSIUS
+>
+
+=== SCALE refuses what it cannot declare; units and dimensions refuse scales
+args: /Q
+startup: fixtures/temperature.omx
+stdin:
+SCALE
+SCALE HOT
+SCALE HOT 1
+SCALE HOT 1 KELVIN
+SCALE HOT X KELVIN 5
+SCALE HOT 1 KELVIN 5 NOSUCH
+SCALE HOT 1 KELVIN 5 CELSIUS EXTRA
+SCALE HOT 1 METER 5 CELSIUS
+SCALE HOT 0 KELVIN 5
+SCALE HOT 1 METER PER METER 5
+SCALE HOT 1 CELSIUS 5
+SCALE CELSIUS 1 KELVIN 0
+SCALE KELVIN 1 KELVIN 0
+SCALE 5 1 KELVIN 0
+UNIT CELSIUS 1 KELVIN
+UNIT WARM 1 CELSIUS
+DIMENSION HEAT CELSIUS
+1 HOT
+1 WARM
+? HEAT
+stdout:
+>Usage:  SCALE <name> <factor> <unit expression> <offset> [<scale>]
+>Usage:  SCALE <name> <factor> <unit expression> <offset> [<scale>]
+>Usage:  SCALE <name> <factor> <unit expression> <offset> [<scale>]
+>Usage:  SCALE <name> <factor> <unit expression> <offset> [<scale>]
+>Usage:  SCALE <name> <factor> <unit expression> <offset> [<scale>]
+>No such scale to count from.  Scale not defined.
+>Usage:  SCALE <name> <factor> <unit expression> <offset> [<scale>]
+>That scale is of another dimension.  Scale not defined.
+>Invalid conversion factor.  Scale not defined.
+>A scale needs a dimension.  Scale not defined.
+>Err: CELSIUS is an absolute scale; for a difference use DEGC.
+>Duplicate unit.
+>Duplicate unit.
+>Usage:  SCALE <name> <factor> <unit expression> <offset> [<scale>]
+>Duplicate unit.
+>Err: CELSIUS is an absolute scale; for a difference use DEGC.
+>Err: CELSIUS is an absolute scale; for a difference use DEGC.
+>Syntax error.
+--> HOT
+>Syntax error.
+--> WARM
+>No dimension.
+
+>
+
+=== SCALE is a whole word: longer names stay expressions
+args: /Q
+startup: fixtures/temperature.omx
+stdin:
+LET SCALEX = 2
+SCALEX * 3
+stdout:
+>Assigned.
+>6
+>
+
+=== LOAD restores scales, SAVE writes the user's as declared and SAVE ALL every one
+args: /Q
+startup: fixtures/temperature.omx
+file: MINE.OMX fixtures/temperature-user.omx
+stdin:
+LOAD MINE.OMX
+80 REAUMUR = CELSIUS
+100 CELSIUS = ROMER
+SAVE F
+SAVE ALL G
+stdout:
+>Done.
+>100  CELSIUS
+>60  ROMER
+>Saving 'F'...
+Done.
+>Saving 'G'...
+Done.
+>
+after: F
+
+SCALE REAUMUR 1.25 KELVIN 218.52
+SCALE ROMER 1.9047619047619047 DEGC -7.5 CELSIUS
+SCALE COLD 0.001 KELVIN 0
+after: G
+
+DIMENSION LENGTH
+DIMENSION TEMPERATURE
+UNIT METER 1 LENGTH
+UNIT KELVIN 1 TEMPERATURE
+\~UNIT RANKINE 0\.5555555555555\d* TEMPERATURE
+UNIT DEGC 1 TEMPERATURE
+\~UNIT DEGF 0\.5555555555555\d* TEMPERATURE
+SCALE CELSIUS 1 DEGC 273.15
+SCALE FAHRENHEIT 1 DEGF -32 CELSIUS
+SCALE REAUMUR 1.25 KELVIN 218.52
+SCALE ROMER 1.9047619047619047 DEGC -7.5 CELSIUS
+SCALE COLD 0.001 KELVIN 0
+
+=== what SAVE wrote reads back in a fresh run and is saved again the same
+args: /Q
+startup: fixtures/temperature.omx
+file: SAVED.OMX fixtures/temperature-saved.omx
+stdin:
+LOAD SAVED.OMX
+60 ROMER = CELSIUS
+? COLD
+SAVE AGAIN
+stdout:
+>Done.
+>100  CELSIUS
+> TEMPERATURE
+COLD is an absolute scale: x COLD is x * 0.001 KELVIN above absolute zero.
+0 COLD is 0 KELVIN; for a difference use 0.001 KELVIN.
+>Saving 'AGAIN'...
+Done.
+>
+after: AGAIN
+
+SCALE REAUMUR 1.25 KELVIN 218.52
+SCALE ROMER 1.9047619047619047 DEGC -7.5 CELSIUS
+SCALE COLD 0.001 KELVIN 0
