@@ -87,8 +87,8 @@ bool isunitword(Session& s, const std::string& word) {
 }
 
 bool known(Session& s, const std::string& word) {
-  return s.units.finddim(word) || !s.symbols.varsnamed(word).empty() || s.symbols.findfunc(word) ||
-         isunitword(s, word);
+  return s.units.finddim(word) || s.units.findscale(word) || !s.symbols.varsnamed(word).empty() ||
+         s.symbols.findfunc(word) || isunitword(s, word);
 }
 
 // A unit name standing as a variable right after '/' or '*'.

@@ -81,4 +81,16 @@ TEST(Hints, UnknownWordsGetCloseNamesAndUnitsAfterASlashAreExplained) {
   EXPECT_EQ(r.line("5 KILOMETRS = MILES"), "Syntax error.\n--> KILOMETRS = MILES\n");
 }
 
+// A misused scale has a message of its own; it is no unknown unit to guess at.
+TEST(Hints, AMisusedScaleIsNoUnknownWord) {
+  Calc r;
+  r.session.set.hints = true;
+  for (const char* line : {"DIMENSION TEMPERATURE", "UNIT KELVIN 1 TEMPERATURE", "UNIT DEGC 1 KELVIN",
+                           "SCALE CELSIUS 1 DEGC 273.15"})
+    r.line(line);
+  EXPECT_EQ(r.line("100 CELSIUS^2"), "Err: CELSIUS is an absolute scale; for a difference use DEGC.\n--> CELSIUS^2\n");
+  EXPECT_EQ(r.line("100 KELVIN = CELSIUS^2"), "Err: CELSIUS is an absolute scale; for a difference use DEGC.\n");
+  EXPECT_EQ(r.line("100 CELSIUS = KELVIN"), "373.15  KELVIN\n");
+}
+
 }  // namespace
