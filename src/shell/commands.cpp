@@ -99,7 +99,7 @@ void dodigits(Session& s, char* args) {
   }
   // 17 digits tell every real apart; more would only show the binary noise.
   if (digits < 1 || digits > 17) {
-    s.out("Invalid digits.  Usage:  DIGITS ['='] <significant digits, 1 to 17>\n");
+    s.warn("Invalid digits.  Usage:  DIGITS ['='] <significant digits, 1 to 17>\n");
     return;
   }
   s.say("Significant digits are now %ld.\n", digits);

@@ -285,3 +285,15 @@ Invalid digits.  Usage:  DIGITS ['='] <significant digits, 1 to 17>
 Done.
 >0.333
 >
+
+=== in script mode the refusal is a diagnostic, on standard error
+args: --script
+stdin:
+DIGITS 18
+DIGITS 3
+1/3
+stdout:
+Significant digits are now 3.
+0.333
+stderr:
+Invalid digits.  Usage:  DIGITS ['='] <significant digits, 1 to 17>

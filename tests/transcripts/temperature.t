@@ -350,3 +350,19 @@ after: AGAIN
 SCALE REAUMUR 1.25 KELVIN 218.52
 SCALE ROMER 1.9047619047619047 DEGC -7.5 CELSIUS
 SCALE COLD 0.001 KELVIN 0
+
+=== in script mode a misused scale is a diagnostic and fails the run; readings still convert
+args: --script
+startup: fixtures/temperature.omx
+stdin:
+20 CELSIUS = FAHRENHEIT
+100 KELVIN = CELSIUS^2
+SCALE HOT 1 KELVIN
+20 CELSIUS
+stdout:
+68  FAHRENHEIT
+293.15 KELVIN
+stderr:
+Err: CELSIUS is an absolute scale; for a difference use DEGC.
+Usage:  SCALE <name> <factor> <unit expression> <offset> [<scale>]
+status: 1
