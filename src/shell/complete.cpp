@@ -46,6 +46,8 @@ std::vector<std::string> completions(const Session& s, std::string_view before, 
       if (isletter(*w)) offer(w);
   for (const DimensionDef& d : s.units.dims) offer(d.name);
   addunits(s, part, "", out);
+  // A scale takes no prefix.
+  for (const ScaleDef& c : s.units.scales) offer(c.name);
   offer("PER");
   for (const Operator& op : optable)
     if (isletter(*op.name) && op.kind != OK_NONE) offer(op.name);

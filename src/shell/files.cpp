@@ -86,8 +86,8 @@ std::string savedtext(const Session& s, bool all) {
   }
   // A scale is written as it was declared; the units it names come first.
   for (auto c = all ? s.units.scales.cbegin() : after(s.units.scales, mark.lastscale); c != s.units.scales.cend(); ++c)
-    out += "\nSCALE " + c->name + ' ' + shortest(c->factor) + ' ' + c->step + ' ' + shortest(c->offset) +
-           (c->ref.empty() ? "" : ' ' + c->ref);
+    appendf(out, "\nSCALE %s %s %s %s%s%s", c->name.c_str(), shortest(c->factor).c_str(), c->step.c_str(),
+            shortest(c->offset).c_str(), c->ref.empty() ? "" : " ", c->ref.c_str());
   out += '\n';
   const Symbols& sym = s.symbols;
   writedefs(s, out, all ? std::next(sym.vars.cbegin()) : after(sym.vars, mark.lastvar),

@@ -140,16 +140,17 @@ void describe(Session& s, const ScaleDef& scale) {
   Dimnum zero;
   zero.dims = scale.dims;
   zero.value = scale.tobase(0);
+  const char* const name = scale.name.c_str();
+  const std::string degree = degreetext(scale);
   std::string text = dimstext(s, zero);
-  text += scale.name + " is an absolute scale: x " + scale.name + " is ";
   // The declared figures as they were written; the zero is worked out.
+  appendf(text, "%s is an absolute scale: x %s is ", name, name);
   if (scale.offset == 0) text += 'x';
-  else text += (scale.offset < 0 ? "(x - " : "(x + ") + shortest(std::fabs(scale.offset)) + ')';
-  text += scale.factor == 1 ? " " : " * ";
-  text += degreetext(scale) + " above " + (scale.ref.empty() ? "absolute zero" : "0 " + scale.ref) + ".\n";
-  text += "0 " + scale.name + " is ";
+  else appendf(text, "(x %c %s)", scale.offset < 0 ? '-' : '+', shortest(std::fabs(scale.offset)).c_str());
+  appendf(text, "%s%s above %s%s.\n0 %s is ", scale.factor == 1 ? " " : " * ", degree.c_str(),
+          scale.ref.empty() ? "absolute zero" : "0 ", scale.ref.c_str(), name);
   printreal(s, text, zero.value);
-  text += ' ' + defaultunit(s, zero) + "; for a difference use " + degreetext(scale) + ".\n";
+  appendf(text, " %s; for a difference use %s.\n", defaultunit(s, zero).c_str(), degree.c_str());
   s.out(text);
 }
 

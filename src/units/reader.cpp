@@ -76,7 +76,10 @@ int16_t getunit(Session& s, const char*& cursor, int sign, Dimnum& d, bool* read
   // The offset is only right for a scale with nothing else around it: with
   // an exponent, a prefix, PER or another unit it would be silently wrong.
   const auto misplaced = [&](const ScaleDef* scale) -> int16_t {
-    s.fail(E_USAGE, "Err: " + scale->name + " is an absolute scale; for a difference use " + degreetext(*scale) + ".\n");
+    std::string text;
+    appendf(text, "Err: %s is an absolute scale; for a difference use %s.\n", scale->name.c_str(),
+            degreetext(*scale).c_str());
+    s.fail(E_USAGE, std::move(text));
     return -1;
   };
   const auto finish = [&]() -> int16_t {

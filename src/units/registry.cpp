@@ -1,5 +1,6 @@
 // The registries of dimensions and units and their indexes.
-#include <charconv>
+#include <cstdio>
+#include <cstdlib>
 #include <iterator>
 
 #include "units/units.h"
@@ -96,9 +97,13 @@ void Units::addscale(ScaleDef scale) {
 }
 
 std::string shortest(double v) {
+  // The library's to_chars would do, but its tables weigh a fifth of the program.
   char buf[32];
-  const auto end = std::to_chars(buf, buf + sizeof buf, v).ptr;
-  return std::string(buf, end);
+  for (int digits = 1; digits <= 17; ++digits) {
+    std::snprintf(buf, sizeof buf, "%.*g", digits, v);
+    if (std::strtod(buf, nullptr) == v) break;
+  }
+  return buf;
 }
 
 std::string degreetext(const ScaleDef& scale) {

@@ -15,7 +15,8 @@ class Complete : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
     for (const char* line : {"DIMENSION LENGTH", "UNIT METER 1 LENGTH", "UNIT MILE 1609.344 METER",
-                             "UNIT MIL 0.0000254 METER", "LET MILEAGE = 3", "DEFINE MIDPOINT(A,B) = (A+B)/2"})
+                             "UNIT MIL 0.0000254 METER", "LET MILEAGE = 3", "DEFINE MIDPOINT(A,B) = (A+B)/2",
+                             "DIMENSION TEMPERATURE", "UNIT KELVIN 1 TEMPERATURE", "SCALE CELSIUS 1 KELVIN 273.15"})
       run(session(), line);
   }
   static Session& session() {
@@ -45,6 +46,10 @@ TEST_F(Complete, CandidatesForAWord) {
       {"1 METER ", "P", {"PER", "PREVIOUS"}},
       {"", "AR", {"ARCCOS(", "ARCSIN(", "ARCTAN("}},
       {"", "XYZ", {}},
+      {"", "DI", {"DIGITS", "DIMENSION"}},
+      {"", "SC", {"SCALE"}},
+      {"20 ", "CEL", {"CELSIUS"}},
+      {"20 ", "KILOCEL", {}},  // a scale takes no prefix
   };
   for (const Case& c : cases)
     EXPECT_EQ(completions(session(), c.before, c.word), c.names) << "before \"" << c.before << "\", word " << c.word;
