@@ -356,26 +356,108 @@ TEST(Angles, TrigonometryTakesAngleUnits) {
   });
 }
 
+struct Constant {
+  const char* name;
+  const char* value;
+};
+
+// Each constant over its value in base units, to nine digits as in the reference table; a
+// pure number prints with or without the blank of a dimensioned one.
+void expectconstants(const std::vector<Constant>& constants) {
+  std::vector<std::string> lines;
+  for (const auto& c : constants) lines.push_back(std::string("(") + c.name + " / (" + c.value + ") - 1) * 1E9");
+  const auto answers = withdatabase().answers(lines);
+  ASSERT_EQ(answers.size(), lines.size());
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    char* end = nullptr;
+    const double error = std::strtod(answers[i].c_str(), &end);
+    const std::string rest = end;
+    EXPECT_TRUE(end != answers[i].c_str() && (rest == "\n" || rest == " \n") && std::fabs(error) < 1)
+        << lines[i] << " printed " << answers[i];
+  }
+}
+
 TEST(Constants, HoldTheirExactValues) {
-  const struct {
-    const char* name;
-    const char* value;
-  } constants[] = {
+  expectconstants({
       {"SPEEDOFLIGHT", "299792458 METER PER SECOND"},
       {"STANDARDGRAVITY", "9.80665 METER PER SECOND^2"},
       {"PLANCK", "6.62607015E-34 METER^2 KILOGRAM PER SECOND"},
       {"BOLTZMANN", "1.380649E-23 METER^2 KILOGRAM PER SECOND^2 KELVIN"},
       {"ELEMENTARYCHARGE", "1.602176634E-19 SECOND AMPERE"},
       {"AVOGADRO", "6.02214076E23 PER MOLE"},
-  };
-  std::vector<std::string> lines;
-  for (const auto& c : constants) lines.push_back(std::string("(") + c.name + " / (" + c.value + ") - 1) * 1E9");
-  const auto answers = withdatabase().answers(lines);
-  ASSERT_EQ(answers.size(), lines.size());
-  for (std::size_t i = 0; i < lines.size(); ++i) {
-    double error = 0;
-    EXPECT_TRUE(pure(answers[i], error) && std::fabs(error) < 1) << lines[i] << " printed " << answers[i];
-  }
+      {"HBAR", "1.054571817E-34 METER^2 KILOGRAM PER SECOND"},
+      {"GASCONSTANT", "8.314462618 METER^2 KILOGRAM PER SECOND^2 KELVIN MOLE"},
+      {"FARADAYCONSTANT", "96485.33212 SECOND AMPERE PER MOLE"},
+      {"STEFANBOLTZMANN", "5.670374419E-8 KILOGRAM PER SECOND^3 KELVIN^4"},
+      {"MAGNETICFLUXQUANTUM", "2.067833848E-15 METER^2 KILOGRAM PER SECOND^2 AMPERE"},
+      {"CONDUCTANCEQUANTUM", "7.748091729E-5 SECOND^3 AMPERE^2 PER METER^2 KILOGRAM"},
+      {"JOSEPHSON", "483597.8484E9 SECOND^2 AMPERE PER METER^2 KILOGRAM"},
+      {"VONKLITZING", "25812.80745 METER^2 KILOGRAM PER SECOND^3 AMPERE^2"},
+      {"WIENDISPLACEMENT", "2.897771955E-3 METER KELVIN"},
+      {"MOLARVOLUME", "22.41396954E-3 METER^3 PER MOLE"},
+      {"LOSCHMIDT", "2.686780111E25 PER METER^3"},
+      // The exact ones above, combined as they are defined.
+      {"GASCONSTANT / (AVOGADRO * BOLTZMANN)", "1"},
+      {"FARADAYCONSTANT / (AVOGADRO * ELEMENTARYCHARGE)", "1"},
+      {"HBAR / PLANCK * 2 * PI", "1"},
+      {"VONKLITZING * ELEMENTARYCHARGE^2 / PLANCK", "1"},
+  });
+}
+
+// Measured values, CODATA 2018, with their units.
+TEST(Constants, HoldTheirCodataValues) {
+  expectconstants({
+      {"GRAVITATIONALCONSTANT", "6.67430E-11 METER^3 PER KILOGRAM SECOND^2"},
+      {"ELECTRONMASS", "9.1093837015E-31 KILOGRAM"},
+      {"PROTONMASS", "1.67262192369E-27 KILOGRAM"},
+      {"NEUTRONMASS", "1.67492749804E-27 KILOGRAM"},
+      {"ATOMICMASSCONSTANT", "1.66053906660E-27 KILOGRAM"},
+      {"VACUUMPERMITTIVITY", "8.8541878128E-12 SECOND^4 AMPERE^2 PER METER^3 KILOGRAM"},
+      {"VACUUMPERMEABILITY", "1.25663706212E-6 METER KILOGRAM PER SECOND^2 AMPERE^2"},
+      {"FINESTRUCTURE", "7.2973525693E-3"},
+      {"RYDBERG", "10973731.568160 PER METER"},
+      {"BOHRRADIUS", "5.29177210903E-11 METER"},
+      {"BOHRMAGNETON", "9.2740100783E-24 METER^2 AMPERE"},
+      {"NUCLEARMAGNETON", "5.0507837461E-27 METER^2 AMPERE"},
+      {"CLASSICALELECTRONRADIUS", "2.8179403262E-15 METER"},
+      {"COMPTONWAVELENGTH", "2.42631023867E-12 METER"},
+      {"HARTREEENERGY", "4.3597447222071E-18 METER^2 KILOGRAM PER SECOND^2"},
+      {"VACUUMIMPEDANCE", "376.730313668 METER^2 KILOGRAM PER SECOND^3 AMPERE^2"},
+      // The relations between them hold to the nine digits of the check.
+      {"VACUUMPERMITTIVITY * VACUUMPERMEABILITY * SPEEDOFLIGHT^2", "1"},
+      {"FINESTRUCTURE / (4 * PI * RYDBERG * BOHRRADIUS)", "1"},
+      {"HARTREEENERGY / (ELECTRONMASS * SPEEDOFLIGHT^2 * FINESTRUCTURE^2)", "1"},
+      {"PROTONMASS / ELECTRONMASS", "1836.15267343"},
+  });
+}
+
+// PI and E are plain numbers: they work in formulas and leave literals and unit words alone.
+TEST(Constants, PiAndEArePlainNumbers) {
+  expectanswers({
+      {"PI", "3.14159\n"},
+      {"E", "2.71828\n"},
+      {"SIN(PI/2)", "1\n"},
+      {"COS(PI)", "-1\n"},
+      {"LN(E)", "1\n"},
+      {"EXP(1) - E", "0\n"},
+      {"LET X := PI", "Assigned.\n"},
+      {"X", "3.14159\n"},
+      {"X =", "3.14159\n"},
+      {"X * 2 M =", "6.28319 METER\n"},
+      {"PI * (3 INCHES)^2 = SQUARECENTIMETERS", "182.415  SQUARECENTIMETERS\n"},
+      {"PI * (1 FOOT)^2 / 4 = SQIN", "113.097  SQIN\n"},
+      {"2E3", "2000\n"},
+      {"2E-3 + 1", "1.002\n"},
+      {"1.5E2 M =", "150 METER\n"},
+      {"2 EV = JOULES", "3.20435e-19  JOULES\n"},
+      {"1 EB = BYTES", "1e+18  BYTES\n"},
+      {"1 EXABYTE = PB", "1000  PB\n"},
+      {"1 EM =", "1e+18 METER\n"},
+      {"E^2", "7.38906\n"},
+      {"2 * E", "5.43656\n"},
+      {"2 E", "Syntax error.\n--> E\n"},
+      {"2 PI", "Syntax error.\n--> PI\n"},
+  });
 }
 
 // After a number the next word goes to the unit reader first, so a unit named D, ND, OR or
@@ -384,7 +466,7 @@ TEST(OperatorWords, ReadAsWithoutTheDatabase) {
   const std::vector<Case> cases = {
       {"2 AND 3", "1\n"}, {"2 OR 0", "1\n"}, {"7 MOD 2", "1\n"},
       {"NOT 0", "1\n"},   {"1 && 1", "1\n"}, {"2 X", "Syntax error.\n--> X\n"},
-      {"2 AND 0", "0\n"}, {"2 ORX", "(2 OR X)\n"}, {"7 MODE", "(7 MOD E)\n"},
+      {"2 AND 0", "0\n"}, {"2 ORX", "(2 OR X)\n"}, {"7 MODQ", "(7 MOD Q)\n"},
   };
   std::vector<std::string> lines;
   for (const auto& c : cases) lines.push_back(c.line);
@@ -396,6 +478,11 @@ TEST(OperatorWords, ReadAsWithoutTheDatabase) {
     EXPECT_EQ(with[i], without[i]) << cases[i].line;
     EXPECT_EQ(with[i], cases[i].answer) << cases[i].line;
   }
+  // E is a number with the database, so MODE can only be compared with MOD E.
+  const auto mode = withdatabase().answers({"7 MODE", "7 MOD E", "7 MODS", "7 MOD S"});
+  ASSERT_EQ(mode.size(), 4u);
+  EXPECT_EQ(mode[0], mode[1]);
+  EXPECT_EQ(mode[2], mode[3]);
 }
 
 }  // namespace
