@@ -236,6 +236,57 @@ TEST(Units, AgreeWithTheReferenceToNineDigits) {
   }
 }
 
+struct Factor {
+  std::string unit, factor, si, entry;
+  bool exact = false;
+};
+
+std::vector<Factor> nisttable() {
+  std::vector<Factor> rows;
+  std::istringstream in(slurp(sourcedir() / "tests" / "units" / "nist811.tsv"));
+  for (std::string line; std::getline(in, line);) {
+    if (line.empty() || line[0] == '#') continue;
+    std::istringstream fields(line);
+    Factor row;
+    std::string exact;
+    std::getline(fields, row.unit, '\t');
+    std::getline(fields, row.factor, '\t');
+    std::getline(fields, row.si, '\t');
+    std::getline(fields, row.entry, '\t');
+    std::getline(fields, exact, '\t');
+    row.exact = exact == "exact";
+    rows.push_back(row);
+  }
+  return rows;
+}
+
+// Half a unit in the last digit written, in parts per billion of the factor; the figures of
+// B.8 that are not exact are rounded there, and the printed error has six digits of its own.
+double tolerance(const Factor& row) {
+  if (row.exact) return 1;
+  const std::string mantissa = row.factor.substr(0, row.factor.find('E'));
+  const std::size_t point = mantissa.find('.');
+  const int decimals = point == std::string::npos ? 0 : static_cast<int>(mantissa.size() - point - 1);
+  const int exponent = row.factor.find('E') == std::string::npos ? 0 : std::stoi(row.factor.substr(row.factor.find('E') + 1));
+  return 0.5 * std::pow(10.0, exponent - decimals) / std::strtod(row.factor.c_str(), nullptr) * 1E9 * (1 + 1E-4);
+}
+
+// Every factor of NIST SP 811 appendix B that the file can express, to the digits printed there.
+TEST(Units, AgreeWithNistSp811) {
+  const auto rows = nisttable();
+  ASSERT_GT(rows.size(), 300u);
+  std::vector<std::string> lines;
+  for (const auto& row : rows) lines.push_back("(1 " + row.unit + " / (" + row.factor + " " + row.si + ") - 1) * 1E9");
+  const auto answers = withdatabase().answers(lines);
+  ASSERT_EQ(answers.size(), rows.size()) << "a line printed more or less than one answer";
+  for (std::size_t i = 0; i < rows.size(); ++i) {
+    double error = 0;
+    EXPECT_TRUE(pure(answers[i], error) && std::fabs(error) <= tolerance(rows[i]))
+        << rows[i].unit << " should be " << rows[i].factor << " " << rows[i].si << " (" << rows[i].entry
+        << "); the line " << lines[i] << " printed " << answers[i];
+  }
+}
+
 struct Case {
   const char* line;
   const char* answer;
