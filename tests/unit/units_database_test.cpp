@@ -636,6 +636,9 @@ TEST(Conversions, Engineering) {
       {"22 PF = NF", "0.022  NF\n"},
       {"10 MH = UH", "10000  UH\n"},
       {"1 MHO = SIEMENS", "1  SIEMENS\n"},
+      {"1 AWG12 = MM", "2.05253  MM\n"},
+      {"1 AWG0000 = MM", "11.684  MM\n"},
+      {"1 AWG24 = MM", "0.510559  MM\n"},
   });
 }
 
@@ -834,6 +837,10 @@ TEST(Conversions, AstronomyAndNautical) {
       {"1 TROPICALYEAR = DAYS", "365.242  DAYS\n"},
       {"1 SYNODICMONTH = DAYS", "29.5306  DAYS\n"},
       {"1 JULIANCENTURY = DAYS", "36525  DAYS\n"},
+      {"1 SOLARLUMINOSITY = YOTTAWATTS", "382.8  YOTTAWATTS\n"},
+      {"1 RONNAGRAM = EARTHMASSES", "0.167443  EARTHMASSES\n"},
+      {"1 YOCTOGRAM = DALTONS", "0.602214  DALTONS\n"},
+      {"1 ZETTAJOULE = EJ", "1000  EJ\n"},
       {"1 JANSKY = W PER M^2 HZ", "1e-26  W PER M^2 HZ\n"},
       {"1 NAUTICALMILE = KM", "1.852  KM\n"},
       {"20 KNOTS = KPH", "37.04  KPH\n"},
