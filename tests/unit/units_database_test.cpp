@@ -341,6 +341,23 @@ TEST(Units, ResultsShowInTheCanonicalSiName) {
       {"1 J PER KG =", "1 METER^2 PER SECOND^2 \n"},
       {"(3 M PER S)^2 =", "9 METER^2 PER SECOND^2 \n"},
       {"60 RPM =", "6.28319 RADIAN PER SECOND \n"},
+      // Later names of factor 1 share their vector with an SI unit declared before them.
+      {"1 VA =", "1 WATT\n"},
+      {"1 VAR =", "1 WATT\n"},
+      {"1 MHO =", "1 SIEMENS\n"},
+      {"1 NEWTONMETER =", "1 JOULE\n"},
+      {"1 WATTSECOND =", "1 JOULE\n"},
+      {"1 AMPERETURN =", "1 AMPERE\n"},
+      {"1 EINSTEIN =", "1 MOLE\n"},
+      {"1 CANDLEPOWER =", "1 CANDELA\n"},
+      {"1 METERCANDLE =", "1 LUX\n"},
+      {"1 SHANNON =", "1 BIT\n"},
+      {"1 OCTET =", "8 BIT\n"},
+      {"1 KILOLITER =", "1 METER^3 \n"},
+      {"1 CUBICDECIMETER =", "0.001 METER^3 \n"},
+      {"1 CENTIARE =", "1 METER^2 \n"},
+      {"1 MSV =", "0.001 METER^2 PER SECOND^2 \n"},
+      {"1 MOLAR =", "1000 MOLE PER METER^3 \n"},
   });
 }
 
