@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Writes docs/units.md from the start-up file data/ombrelix.omx; with --check, only
 # compares and fails (showing the difference) when docs/units.md is out of date.
-set -eu
+# Comment lines ";choice WORD: why" and ";omit WORD: why" of the file make the tables of
+# ambiguous words and of names left out.
+set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 omx=$root/data/ombrelix.omx
 doc=$root/docs/units.md
@@ -73,7 +75,17 @@ generate() {
       if (intable != head) { flushprose(); emit(head); emit(rule); intable = head }
     }
 
+    # ";choice WORD: text" or ";omit WORD: text": a row of one of the two closing tables.
+    function note(kind,   rest, colon) {
+      rest = trim(substr($0, length(kind) + 2))
+      colon = index(rest, ":")
+      if (!colon) fail("a ;" kind " line needs WORD: text")
+      return sprintf("| %s | %s |\n", trim(substr(rest, 1, colon - 1)), trim(substr(rest, colon + 1)))
+    }
+
     {
+      if ($0 ~ /^;choice /) { choices = choices note("choice"); next }
+      if ($0 ~ /^;omit /) { omits = omits note("omit"); next }
       line = $0
       comment = ""
       semi = index(line, ";")
@@ -186,6 +198,25 @@ generate() {
       }
       print ""
       printf "%s", body
+      if (choices != "") {
+        print ""
+        print "## Readings of ambiguous words"
+        print ""
+        print "The reader ignores case, so a symbol such as MW can only mean one thing. These are the"
+        print "choices, made for what engineers mean in practice; the other meaning has a longer name."
+        print ""
+        print "| Word | Read as |"
+        print "|---|---|"
+        printf "%s", choices
+      }
+      if (omits != "") {
+        print ""
+        print "## Names left out"
+        print ""
+        print "| Name | Why |"
+        print "|---|---|"
+        printf "%s", omits
+      }
     }
   ' "$omx"
 }
