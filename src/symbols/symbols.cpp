@@ -17,9 +17,13 @@ const std::vector<Symbols::Varpos>& Symbols::varsnamed(std::string_view name) co
 VarDef& Symbols::addvar(const std::string& name, Nodeptr value) {
   auto slot = varindex_.find(name);
   if (slot == varindex_.end()) slot = varindex_.emplace(name, std::vector<Varpos>{}).first;
-  slot->second.reserve(slot->second.size() + 1);
   vars.push_back(VarDef{name, std::move(value)});
-  slot->second.push_back(std::prev(vars.end()));
+  try {
+    slot->second.push_back(std::prev(vars.end()));
+  } catch (...) {
+    vars.pop_back();
+    throw;
+  }
   return vars.back();
 }
 
@@ -59,9 +63,13 @@ FuncDef* Symbols::findfunc(std::string_view name) {
 }
 
 FuncDef& Symbols::addfunc(const std::string& name, Nodeptr params, Nodeptr body) {
-  funcindex_.reserve(funcindex_.size() + 1);
   funcs.push_back(FuncDef{name, std::move(params), std::move(body)});
-  funcindex_.emplace(name, std::prev(funcs.end()));
+  try {
+    funcindex_.emplace(name, std::prev(funcs.end()));
+  } catch (...) {
+    funcs.pop_back();
+    throw;
+  }
   return funcs.back();
 }
 

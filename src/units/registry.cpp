@@ -45,10 +45,8 @@ const UnitDef* Units::baseunit(const DimVector& v) const {
 }
 
 void Units::adddim(const std::string& name, const DimVector& v, bool fundamental) {
-  // Every container that can fail is grown before the record goes in, so a
-  // refused record leaves no trace.
-  dimindex_.reserve(dimindex_.size() + 1);
-  if (!fundamental) derived_.reserve(derived_.size() + 1);
+  // A record refused for want of memory leaves no trace. (Growing the
+  // indexes one by one ahead would rehash them at every record.)
   const auto where = fundamental ? std::next(dims.begin(), dimcount) : dims.end();
   const DimensionDef* d = &*dims.insert(where, DimensionDef{name, v});
   try {
@@ -68,8 +66,6 @@ void Units::adddim(const std::string& name, const DimVector& v, bool fundamental
 }
 
 void Units::addunit(const std::string& name, double factor, const DimVector& v) {
-  unitindex_.reserve(unitindex_.size() + 1);
-  if (factor == 1.0) base_.reserve(base_.size() + 1);
   units.push_back(UnitDef{name, factor, v, units.size()});
   const UnitDef* u = &units.back();
   try {
@@ -84,7 +80,6 @@ void Units::addunit(const std::string& name, double factor, const DimVector& v) 
 }
 
 void Units::addscale(ScaleDef scale) {
-  scaleindex_.reserve(scaleindex_.size() + 1);
   scales.push_back(std::move(scale));
   const ScaleDef* sc = &scales.back();
   try {
