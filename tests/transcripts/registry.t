@@ -284,11 +284,11 @@ stdout:
 >1 METER
 >
 
-=== a dimension or unit that finds no memory is refused, and the run goes on
+=== a dimension that finds no memory is refused, and the run goes on
 limit: 7
 args: /Q
 stdin:
-SYSTEM awk 'BEGIN { for (i = 0; i < 40000; i++) print "DIMENSION D" i " LENGTH"; print "UNIT METER 1 LENGTH" }' > big.omx
+SYSTEM awk 'BEGIN { for (i = 0; i < 40000; i++) print "DIMENSION D" i " LENGTH" }' > big.omx
 SYSTEM printf 'DIMENSION LENGTH\nLOAD big.omx\n? D0\n' | ./ombrelix /Q | uniq
 stdout:
 >>>Dimension defined.
@@ -296,6 +296,20 @@ stdout:
 Out of memory.  Dimension not defined.
 Done.
 > LENGTH  (D0)
-\~(METER +)?
+
+>
+>
+
+=== a unit that finds no memory is refused, and the run goes on
+limit: 7
+args: /Q
+stdin:
+SYSTEM awk 'BEGIN { print "DIMENSION LENGTH"; for (i = 0; i < 40000; i++) print "UNIT U" i "Q 2 LENGTH" }' > big.omx
+SYSTEM printf 'LOAD big.omx\n2+2\n' | ./ombrelix /Q | uniq
+stdout:
+>>>Out of memory.  Unit not defined.
+Out of memory.  Unit not defined.
+Done.
+>4
 >
 >
