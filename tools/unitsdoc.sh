@@ -132,6 +132,10 @@ generate() {
         nunits++; uname[nunits] = name; uval[nunits] = (w[3] + 0) * expval
         for (j = 1; j <= ndims; j++) uvec[nunits, j] = expvec[j]
         k = key()
+        # Lines of the same value (to nine digits) in the same dimensions are one unit.
+        same = sprintf("%.9g", uval[nunits]) "|" k
+        if (!(same in counted)) { counted[same] = name; distinct[++ndistinct] = same }
+        else repeats[same] = repeats[same] (repeats[same] == "" ? "" : ", ") name
         if (uval[nunits] == 1) {
           if (!(k in named)) named[k] = name
           for (j = 1; j <= ndims; j++) if (k == unitkey(j) && !(j in baseunit)) baseunit[j] = name
@@ -217,6 +221,17 @@ generate() {
         print "|---|---|"
         printf "%s", omits
       }
+      print ""
+      print "## Counting the units"
+      print ""
+      printf "The %d UNIT lines name %d distinct units. Two lines name the same unit when their values in SI\n", nunits, ndistinct
+      print "base units agree to nine significant digits in the same dimensions; the first of them counts,"
+      print "and the later ones are plurals, symbols or other names of it. These units have more than one line:"
+      print ""
+      print "| Unit | Its other lines |"
+      print "|---|---|"
+      for (i = 1; i <= ndistinct; i++)
+        if (distinct[i] in repeats) printf "| %s | %s |\n", counted[distinct[i]], repeats[distinct[i]]
     }
   ' "$omx"
 }

@@ -557,6 +557,8 @@ TEST(OperatorWords, ReadAsWithoutTheDatabase) {
       {"2 AND 0", "0\n"}, {"2 ORX", "(2 OR X)\n"}, {"7 MODQ", "(7 MOD Q)\n"},
       // Words that a short unit such as B, Y, DY or RB would take over.
       {"2 ORB", "(2 OR B)\n"}, {"2 ANDY", "(2 AND Y)\n"}, {"7 MODM", "(7 MOD M)\n"},
+      // The same with the short names GO, SE and SUN of the start-up file.
+      {"2 ORGO", "(2 OR GO)\n"}, {"2 ANDSE", "(2 AND SE)\n"}, {"7 MODSUN", "(7 MOD SUN)\n"},
   };
   std::vector<std::string> lines;
   for (const auto& c : cases) lines.push_back(c.line);
@@ -573,6 +575,25 @@ TEST(OperatorWords, ReadAsWithoutTheDatabase) {
   ASSERT_EQ(mode.size(), 4u);
   EXPECT_EQ(mode[0], mode[1]);
   EXPECT_EQ(mode[2], mode[3]);
+}
+
+// Short names and the words beside them: TANBU took over T + A + N + BU, a stacked prefix on
+// the bushel; TSUN, PINT, VARS and VARAS stay themselves; TO is no unit, so a conversion
+// written as in other calculators fails instead of multiplying.
+TEST(Units, ShortNamesLeaveTheWordsBesideThem) {
+  expectanswers({
+      {"1 TANBU = M^2", "991.736  M^2\n"},
+      {"1 TANBUS = SES", "10  SES\n"},
+      {"1 TSUN = MM", "37.1475  MM\n"},
+      {"2 SUNS = SHAKU", "0.2  SHAKU\n"},
+      {"3 PINS = IMPERIALGALLONS", "13.5  IMPERIALGALLONS\n"},
+      {"1 PINT = FLOZ", "16  FLOZ\n"},
+      {"2 VARS = VA", "2  VA\n"},
+      {"2 VARAS = TEXASVARAS", "1.97458  TEXASVARAS\n"},
+      {"1 RIS = CHOS", "36  CHOS\n"},
+      {"1 LIS = KM", "0.5  KM\n"},
+      {"1 FOOT TO M", "Syntax error.\n--> TO M\n"},
+  });
 }
 
 // Conversions a user would ask, with the answers as printed; each was checked against GNU units.
@@ -960,6 +981,71 @@ TEST(Conversions, Counts) {
       {"2 CRORE", "2e+07 \n"},
       {"250 PPM * 1 L = ML", "0.25  ML\n"},
       {"25 BASISPOINT", "0.0025 \n"},
+  });
+}
+
+TEST(Conversions, RegionalMeasures) {
+  expectanswers({
+      {"1 RI = KM", "3.92727  KM\n"},
+      {"1 CHO = KEN", "60  KEN\n"},
+      {"1 KUJIRAJAKU = CM", "37.8788  CM\n"},
+      {"1 CHOBU = HECTARES", "0.991736  HECTARES\n"},
+      {"1 KOKU = GO", "1000  GO\n"},
+      {"1 GO = ML", "180.391  ML\n"},
+      {"1 KAN = FUN", "10000  FUN\n"},
+      {"1 CHEK = IN", "14.625  IN\n"},
+      {"1 CATTY = MACE", "160  MACE\n"},
+      {"1 TROYTAEL = TROYOUNCE", "1.20337  TROYOUNCE\n"},
+      {"1 VERST = PYAD", "6000  PYAD\n"},
+      {"1 MEZHEVAYAVERSTA = KM", "2.1336  KM\n"},
+      {"1 FUNT = LOT", "32  LOT\n"},
+      {"1 BERKOVETS = KG", "163.805  KG\n"},
+      {"1 BOCHKA = L", "491.976  L\n"},
+      {"1 YOT = KM", "16  KM\n"},
+      {"1 RAI = TARANGWA", "400  TARANGWA\n"},
+      {"1 HAP = BAHT", "4000  BAHT\n"},
+      {"1 TOLA = RATTI", "96  RATTI\n"},
+      {"1 SWISSLEAGUE = SWISSFATHOM", "2666.67  SWISSFATHOM\n"},
+      {"100 SWISSFEET = M", "30  M\n"},
+      {"1 JUCHART = ARES", "36  ARES\n"},
+      {"1 ARPENT = ACRES", "0.844821  ACRES\n"},
+      {"1 VARA = FT", "2.74247  FT\n"},
+      {"1 TEXASLABOR = ACRES", "177.136  ACRES\n"},
+      {"1 SITIO = ACRES", "4428.4  ACRES\n"},
+      {"1 IRISHMILE = MILES", "1.27273  MILES\n"},
+      {"1 IRISHACRE = ACRES", "1.61983  ACRES\n"},
+  });
+}
+
+TEST(Conversions, TradeAndScience) {
+  expectanswers({
+      {"1 HEAPEDBUSHEL = BUSHELS", "1.27776  BUSHELS\n"},
+      {"1 CORD = CORDFEET", "8  CORDFEET\n"},
+      {"1 HOPPUSTON = CUFT", "63.662  CUFT\n"},
+      {"1 PETROGRADSTANDARD = M^3", "4.67228  M^3\n"},
+      {"1 PIN = LITERS", "20.4574  LITERS\n"},
+      {"1 IMPERIALFLUIDSCRUPLE = ML", "1.18388  ML\n"},
+      {"1 WHEATBUSHEL = KG", "27.2155  KG\n"},
+      {"1 MERCURYFLASK = KG", "34.473  KG\n"},
+      {"1 COTTONCOUNT = M PER G", "1.69336  M PER G\n"},
+      {"1 TYPP = COTTONCOUNT", "1.19048  COTTONCOUNT\n"},
+      {"1 JUTECOUNT = TEX", "34.4482  TEX\n"},
+      {"1 QUIRE * 20 / (1 REAM)", "1 \n"},
+      {"1 FOE = ERG", "1e+51  ERG\n"},
+      {"1 BOE = GJ", "6.11932  GJ\n"},
+      {"1 PONCELET = HP", "1.31509  HP\n"},
+      {"1 LUSEC = UW", "133.322  UW\n"},
+      {"1 EMAN = BQ PER L", "3.7  BQ PER L\n"},
+      {"1 WORKINGLEVEL = MEV PER L", "130000  MEV PER L\n"},
+      {"1 INTERNATIONALVOLT = V", "1.00034  V\n"},
+      {"1 BUCKINGHAM = DEBYE ANGSTROM", "1  DEBYE ANGSTROM\n"},
+      {"1 PLANCKIMPEDANCE = OHM", "29.9792  OHM\n"},
+      {"1 GAUSSIANYEAR = DAYS", "365.257  DAYS\n"},
+      {"1 STELLARDAY - 1 SIDEREALDAY = MS", "8.40369  MS\n"},
+      {"1080 HELEK = MIN", "60  MIN\n"},
+      {"1 DAY = DECIMALSECONDS", "100000  DECIMALSECONDS\n"},
+      {"65536 SCALEDPOINTS = TEXPOINT", "1  TEXPOINT\n"},
+      {"1 TEXCICERO = MM", "4.51278  MM\n"},
   });
 }
 
