@@ -77,6 +77,7 @@ struct Session {
   StartupMark mark;
   int nesting = 0;  // definitions files being read
   bool quit = false;  // QUIT was given: the run ends after this line
+  long failedlines = 0;  // lines that ended in an error; the start-up snapshot needs none
 
   // The error of the current line: set once where it happens, cleared only
   // by the line dispatcher.

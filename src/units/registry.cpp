@@ -51,7 +51,7 @@ void Units::adddim(const std::string& name, const DimVector& v, bool fundamental
   const DimensionDef* d = &*dims.insert(where, DimensionDef{name, v});
   try {
     dimindex_.emplace(name, d);
-    if (!fundamental) derived_.emplace(v, d);
+    if (!fundamental) derived_.try_emplace(v, d);
   } catch (...) {
     dimindex_.erase(name);
     dims.erase(std::next(dims.begin(), fundamental ? dimcount : static_cast<long>(dims.size()) - 1));
@@ -70,7 +70,7 @@ void Units::addunit(const std::string& name, double factor, const DimVector& v) 
   const UnitDef* u = &units.back();
   try {
     unitindex_.emplace(name, u);
-    if (factor == 1.0) base_.emplace(v, u);
+    if (factor == 1.0) base_.try_emplace(v, u);
   } catch (...) {
     unitindex_.erase(name);
     units.pop_back();
@@ -89,6 +89,14 @@ void Units::addscale(ScaleDef scale) {
     throw;
   }
   scaletail = sc;
+}
+
+void Units::reserve(std::size_t dimensions, std::size_t unitcount, std::size_t bases, std::size_t scalecount) {
+  dimindex_.reserve(dimensions);
+  derived_.reserve(dimensions);
+  unitindex_.reserve(unitcount);
+  base_.reserve(bases);
+  scaleindex_.reserve(scalecount);
 }
 
 std::string shortest(double v) {

@@ -98,6 +98,9 @@ struct Units {
   void adddim(const std::string& name, const DimVector& v, bool fundamental);
   void addunit(const std::string& name, double factor, const DimVector& v);
   void addscale(ScaleDef scale);
+  // Makes room in the indexes for that many records in all (bases: units of
+  // factor 1), so that a load of many at once does not rehash them as it goes.
+  void reserve(std::size_t dimensions, std::size_t units, std::size_t bases, std::size_t scales);
 
  private:
   Nameindex<const DimensionDef*> dimindex_;
