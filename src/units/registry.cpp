@@ -29,10 +29,7 @@ const DimensionDef* Units::derivedof(const DimVector& v) const {
   return it == derived_.end() ? nullptr : it->second;
 }
 
-const UnitDef* Units::findunit(std::string_view name) const {
-  const auto it = unitindex_.find(name);
-  return it == unitindex_.end() ? nullptr : it->second;
-}
+const UnitDef* Units::findunit(std::string_view name) const { return unitindex_.find(name); }
 
 const ScaleDef* Units::findscale(std::string_view name) const {
   const auto it = scaleindex_.find(name);
@@ -69,7 +66,7 @@ void Units::addunit(const std::string& name, double factor, const DimVector& v) 
   units.push_back(UnitDef{name, factor, v, units.size()});
   const UnitDef* u = &units.back();
   try {
-    unitindex_.emplace(name, u);
+    unitindex_.insert(u);
     if (factor == 1.0) base_.try_emplace(v, u);
   } catch (...) {
     unitindex_.erase(name);
