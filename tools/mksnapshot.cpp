@@ -42,8 +42,7 @@ bool samesettings(const Settings& a, const Settings& b) {
 // (an empty one would leave no other trace), and a command run through the
 // shell does what no snapshot repeats. Neither is run here at all.
 bool reachesout(const std::string& bytes) {
-  // Comments too: a long line is read in pieces, and a piece after a
-  // semicolon is no comment.
+  // Anywhere, comments too: being sure needs no reading of lines here.
   std::string text = bytes;
   for (char& c : text) c = upcase(c);
   return text.find("LOAD") != std::string::npos || text.find("SYSTEM") != std::string::npos;
