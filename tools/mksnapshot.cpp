@@ -32,12 +32,6 @@ class Watchconsole : public Memoryconsole {
   }
 };
 
-bool samesettings(const Settings& a, const Settings& b) {
-  return a.verbose == b.verbose && a.tracing == b.tracing && a.base == b.base && a.fraction == b.fraction &&
-         a.digits == b.digits && std::bit_cast<std::uint64_t>(a.partitions) == std::bit_cast<std::uint64_t>(b.partitions) &&
-         a.unattended == b.unattended && a.hints == b.hints;
-}
-
 // A line that loads another file makes the state depend on that file too
 // (an empty one would leave no other trace), and a command run through the
 // shell does what no snapshot repeats. Neither is run here at all.
@@ -53,7 +47,7 @@ const char* refusal(const Session& s, const Watchconsole& console) {
   if (!console.output.empty() || !console.errors.empty()) return "reading it prints";
   if (console.flushed) return "it runs a command";
   if (console.nested) return "it loads another file";
-  if (!samesettings(s.set, Settings{})) return "it changes a setting";
+  if (!(s.set == Settings{})) return "it changes a setting";
   if (s.quit) return "it quits";
   if (s.failed() || s.failedlines) return "a line fails";
   if (s.nesting || s.depth) return "it is left unfinished";
@@ -66,7 +60,7 @@ const char* refusal(const Session& s, const Watchconsole& console) {
 
 class Tables {
  public:
-  bool regular = true;  // every tree is one the node makers build
+  bool regular = true;  // every record fits the tables, every tree is one the node makers build
   long long nodes = 0;
 
   Snaptext text(const std::string& t) {
@@ -78,6 +72,7 @@ class Tables {
     const std::string key(reinterpret_cast<const char*>(v.e), sizeof v.e);
     const auto [it, added] = vectorindex_.emplace(key, vectors_.size());
     if (added) vectors_.push_back(v);
+    if (vectors_.size() > 0xffff) regular = false;  // past what a record's index holds
     return static_cast<std::uint16_t>(it->second);
   }
   std::uint32_t tree(const Node* n) {
@@ -402,7 +397,7 @@ int main(int argc, char** argv) {
   if (!why) {
     markstartup(s);
     collect(s, bytes, c);
-    if (!c.t.regular || c.t.nodes != s.pool.live) why = "its values are trees the node makers do not build";
+    if (!c.t.regular || c.t.nodes != s.pool.live) why = "a record or a tree does not fit the tables";
   }
   if (!why) {
     Memoryconsole quiet;

@@ -51,6 +51,7 @@ struct Settings {
   double partitions = 20;
   bool unattended = false;  // nobody answers: no "Convert to: ", replacing needs no yes
   bool hints = false;       // a person at the terminal: unknown words get close names
+  bool operator==(const Settings&) const = default;
 };
 
 // ORDER of the records in the start-up mark: the last of each kind that the
