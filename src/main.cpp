@@ -6,6 +6,7 @@
 
 #include "platform/platform.h"
 #include "shell/shell.h"
+#include "shell/snapshot.h"
 
 namespace {
 
@@ -106,7 +107,11 @@ int run(Session& s, Stdconsole& console, int argc, char** argv) {
   // Hints are for a person: a pipe or a file gets the output as it always was.
   s.set.hints = !script && isterminal();
   if (!quiet) banner(s);
-  readfile(s, (progdir + "ombrelix.omx").c_str());
+  // The file is still read at every start, but only to see that it holds the
+  // bytes of the snapshot built into the program; running its lines is the
+  // way when it does not.
+  const std::string startup = progdir + "ombrelix.omx";
+  if (!restorestartup(s, startupsnapshot, startup.c_str())) readfile(s, startup.c_str());
   if (s.quit) return 0;
   markstartup(s);
 

@@ -51,6 +51,7 @@ struct Settings {
   double partitions = 20;
   bool unattended = false;  // nobody answers: no "Convert to: ", replacing needs no yes
   bool hints = false;       // a person at the terminal: unknown words get close names
+  bool operator==(const Settings&) const = default;
 };
 
 // ORDER of the records in the start-up mark: the last of each kind that the
@@ -77,6 +78,7 @@ struct Session {
   StartupMark mark;
   int nesting = 0;  // definitions files being read
   bool quit = false;  // QUIT was given: the run ends after this line
+  long failedlines = 0;  // lines that ended in an error; the start-up snapshot needs none
 
   // The error of the current line: set once where it happens, cleared only
   // by the line dispatcher.

@@ -51,16 +51,17 @@ void Stdconsole::warn(std::string_view text) {
 }
 
 int Stdconsole::getbyte() {
-  if (inpos_ == input_.size()) {
+  if (inpos_ == inlen_) {
     if (ended_) return EOF;
     // Whoever feeds us waits for the answer to what it sent: show it before
     // waiting for more.
     flush();
-    input_.resize(INCHUNK);
+    // Left unfilled: a short line then touches one page of it, not sixteen.
+    if (!input_) input_ = std::make_unique_for_overwrite<char[]>(INCHUNK);
     ssize_t n;
-    do n = read(STDIN_FILENO, input_.data(), INCHUNK);
+    do n = read(STDIN_FILENO, input_.get(), INCHUNK);
     while (n < 0 && errno == EINTR);
-    input_.resize(n > 0 ? static_cast<std::size_t>(n) : 0);
+    inlen_ = n > 0 ? static_cast<std::size_t>(n) : 0;
     inpos_ = 0;
     if (n <= 0) {
       ended_ = true;

@@ -61,8 +61,9 @@ void showerror(Session& s) {
   if (s.errortext) s.warn(s.errortext);
 }
 
-void doline(Session& s, char* line) {
-  s.clearerror();
+namespace {
+
+void runline(Session& s, char* line) {
   squeeze(line);
   for (char* p = line; *p && !iswhite(static_cast<unsigned char>(*p)); ++p) *p = upcase(*p);
   if (!*line) return;
@@ -103,4 +104,12 @@ void doline(Session& s, char* line) {
   if (s.failed()) return showerror(s);
   if (s.set.hints && s.set.verbose && value && !isconstant(value.get())) hintformula(s, value.get());
   s.symbols.previous().value = std::move(value);
+}
+
+}  // namespace
+
+void doline(Session& s, char* line) {
+  s.clearerror();
+  runline(s, line);
+  if (s.failed()) ++s.failedlines;
 }

@@ -2,6 +2,7 @@
 // command table, and the definitions files that run through it.
 #pragma once
 #include <cstddef>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -35,8 +36,8 @@ class Stdconsole : public Console {
   bool getinputline(std::string& line);
   int getbyte();
   std::string pending_;  // standard output not yet written
-  std::string input_;    // standard input read ahead
-  std::size_t inpos_ = 0;
+  std::unique_ptr<char[]> input_;  // standard input read ahead
+  std::size_t inlen_ = 0, inpos_ = 0;
   bool ended_ = false;
   bool terminal_;  // standard input and output are a terminal
   bool linebuffered_;  // output to a terminal shows each row as it is ended

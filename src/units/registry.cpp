@@ -29,10 +29,7 @@ const DimensionDef* Units::derivedof(const DimVector& v) const {
   return it == derived_.end() ? nullptr : it->second;
 }
 
-const UnitDef* Units::findunit(std::string_view name) const {
-  const auto it = unitindex_.find(name);
-  return it == unitindex_.end() ? nullptr : it->second;
-}
+const UnitDef* Units::findunit(std::string_view name) const { return unitindex_.find(name); }
 
 const ScaleDef* Units::findscale(std::string_view name) const {
   const auto it = scaleindex_.find(name);
@@ -51,7 +48,7 @@ void Units::adddim(const std::string& name, const DimVector& v, bool fundamental
   const DimensionDef* d = &*dims.insert(where, DimensionDef{name, v});
   try {
     dimindex_.emplace(name, d);
-    if (!fundamental) derived_.emplace(v, d);
+    if (!fundamental) derived_.try_emplace(v, d);
   } catch (...) {
     dimindex_.erase(name);
     dims.erase(std::next(dims.begin(), fundamental ? dimcount : static_cast<long>(dims.size()) - 1));
@@ -69,8 +66,8 @@ void Units::addunit(const std::string& name, double factor, const DimVector& v) 
   units.push_back(UnitDef{name, factor, v, units.size()});
   const UnitDef* u = &units.back();
   try {
-    unitindex_.emplace(name, u);
-    if (factor == 1.0) base_.emplace(v, u);
+    unitindex_.insert(u);
+    if (factor == 1.0) base_.try_emplace(v, u);
   } catch (...) {
     unitindex_.erase(name);
     units.pop_back();
@@ -89,6 +86,14 @@ void Units::addscale(ScaleDef scale) {
     throw;
   }
   scaletail = sc;
+}
+
+void Units::reserve(std::size_t dimensions, std::size_t unitcount, std::size_t bases, std::size_t scalecount) {
+  dimindex_.reserve(dimensions);
+  derived_.reserve(dimensions);
+  unitindex_.reserve(unitcount);
+  base_.reserve(bases);
+  scaleindex_.reserve(scalecount);
 }
 
 std::string shortest(double v) {

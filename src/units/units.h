@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "lexer/lexer.h"
@@ -62,6 +63,75 @@ std::string shortest(double v);
 // What one degree of the scale is as a difference: DEGC, or 1.25 KELVIN.
 std::string degreetext(const ScaleDef& scale);
 
+// Records by name in one open-addressed table: no allocation per record, so
+// that the thousand units of the start-up make no thousand index nodes. The
+// names are the records' own, and a record must outlive its entry.
+template <class Record>
+class Recordindex {
+ public:
+  const Record* find(std::string_view name) const { return find(name, hash(name)); }
+  // Adds the record unless its name is there already. Throws std::bad_alloc,
+  // leaving the index as it was.
+  void insert(const Record* r) {
+    const std::size_t h = hash(r->name);
+    if (find(r->name, h)) return;
+    reserve(count_ + 1);
+    place(Slot{r, h});
+    ++count_;
+  }
+  void erase(std::string_view name) {
+    if (slots_.empty()) return;
+    const std::size_t h = hash(name);
+    std::size_t hole = h & mask();
+    for (;; hole = (hole + 1) & mask()) {
+      if (!slots_[hole].record) return;
+      if (slots_[hole].hash == h && slots_[hole].record->name == name) break;
+    }
+    // The entries after it move back unless that would put one before its home.
+    for (std::size_t j = (hole + 1) & mask(); slots_[j].record; j = (j + 1) & mask()) {
+      if (((j - (slots_[j].hash & mask())) & mask()) >= ((j - hole) & mask())) {
+        slots_[hole] = slots_[j];
+        hole = j;
+      }
+    }
+    slots_[hole] = Slot{};
+    --count_;
+  }
+  // Room for n records without growing; at most three quarters are in use.
+  void reserve(std::size_t n) {
+    if (4 * n <= 3 * slots_.size()) return;
+    std::size_t size = 16;
+    while (4 * n > 3 * size) size *= 2;
+    std::vector<Slot> old = std::exchange(slots_, std::vector<Slot>(size));
+    for (const Slot& slot : old)
+      if (slot.record) place(slot);
+  }
+
+ private:
+  struct Slot {
+    const Record* record = nullptr;
+    std::size_t hash = 0;
+  };
+  static std::size_t hash(std::string_view name) { return std::hash<std::string_view>{}(name); }
+  const Record* find(std::string_view name, std::size_t h) const {
+    if (slots_.empty()) return nullptr;
+    for (std::size_t i = h & mask();; i = (i + 1) & mask()) {
+      const Slot& slot = slots_[i];
+      if (!slot.record) return nullptr;
+      if (slot.hash == h && slot.record->name == name) return slot.record;
+    }
+  }
+  std::size_t mask() const { return slots_.size() - 1; }
+  void place(const Slot& slot) {
+    std::size_t i = slot.hash & mask();
+    while (slots_[i].record) i = (i + 1) & mask();
+    slots_[i] = slot;
+  }
+
+  std::vector<Slot> slots_;  // a power of two of them
+  std::size_t count_ = 0;
+};
+
 struct Vectorhash {
   std::size_t operator()(const DimVector& v) const {
     return std::hash<std::string_view>{}(std::string_view(reinterpret_cast<const char*>(v.e), sizeof v.e));
@@ -98,11 +168,14 @@ struct Units {
   void adddim(const std::string& name, const DimVector& v, bool fundamental);
   void addunit(const std::string& name, double factor, const DimVector& v);
   void addscale(ScaleDef scale);
+  // Makes room in the indexes for that many records in all (bases: units of
+  // factor 1), so that a load of many at once does not rehash them as it goes.
+  void reserve(std::size_t dimensions, std::size_t units, std::size_t bases, std::size_t scales);
 
  private:
   Nameindex<const DimensionDef*> dimindex_;
   std::unordered_map<DimVector, const DimensionDef*, Vectorhash> derived_;
-  Nameindex<const UnitDef*> unitindex_;
+  Recordindex<UnitDef> unitindex_;
   std::unordered_map<DimVector, const UnitDef*, Vectorhash> base_;
   Nameindex<const ScaleDef*> scaleindex_;
 };
