@@ -36,10 +36,21 @@ class Watchconsole : public Memoryconsole {
 // (an empty one would leave no other trace), and a command run through the
 // shell does what no snapshot repeats. Neither is run here at all.
 bool reachesout(const std::string& bytes) {
-  // Anywhere, comments too: being sure needs no reading of lines here.
-  std::string text = bytes;
-  for (char& c : text) c = upcase(c);
-  return text.find("LOAD") != std::string::npos || text.find("SYSTEM") != std::string::npos;
+  // Commands are known by the first word of a line, before any comment, in
+  // any case.
+  std::size_t at = 0;
+  while (at < bytes.size()) {
+    std::size_t end = bytes.find('\n', at);
+    if (end == std::string::npos) end = bytes.size();
+    std::string line = bytes.substr(at, end - at);
+    at = end + 1;
+    line = line.substr(0, line.find(';'));
+    const std::size_t first = line.find_first_not_of(" \t\r\v\f");
+    if (first == std::string::npos) continue;
+    for (char& c : line) c = upcase(c);
+    if (line.compare(first, 4, "LOAD") == 0 || line.compare(first, 6, "SYSTEM") == 0) return true;
+  }
+  return false;
 }
 
 // Why the session's state cannot stand for the file, or null.
