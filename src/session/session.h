@@ -45,6 +45,15 @@ struct Settings {
   int16_t base = 10;    // 1 to 36
   int16_t fraction = 0; // 0 improper, 1 mixed
   double partitions = 20;
+  // Set by embedders that run untrusted lines (the fuzzers): SYSTEM is
+  // refused, and LOAD and SAVE take only names in the working directory.
+  bool confined = false;
+};
+
+// A file's identity: its device and inode.
+struct Fileid {
+  std::uint64_t dev = 0, ino = 0;
+  bool operator==(const Fileid&) const = default;
 };
 
 // ORDER of the records in the start-up mark: the last of each kind that the
@@ -69,6 +78,8 @@ struct Session {
   Symbols symbols;
   StartupMark mark;
   int nesting = 0;  // definitions files being read
+  std::vector<Fileid> loading;  // the files being read, outermost first
+  std::string loadproblem;      // the first LOAD inside a file that failed, for the outermost LOAD to tell
   bool quit = false;  // QUIT was given: the run ends after this line
 
   // The error of the current line: set once where it happens, cleared only

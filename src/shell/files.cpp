@@ -1,17 +1,19 @@
 // Definitions files: LOAD and SAVE, the reader that runs each line through
 // the dispatcher, and the start-up mark that separates the built-in
 // definitions from the user's.
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <iterator>
+#include <string>
 
+#include "platform/platform.h"
 #include "shell/commands.h"
 #include "shell/shell.h"
 
 namespace {
 
-constexpr std::size_t FILELINESIZE = 198;  // 197 characters and the terminator
-constexpr int MAXNESTING = 16;              // a file that loads itself stops here
+constexpr int MAXNESTING = 16;  // files that load each other in a chain stop here
 
 // A file handle closed on every way out.
 struct File {
@@ -33,15 +35,6 @@ void savevector(const Session& s, std::string& out, const DimVector& v) {
   out += ' ' + first + " PER " + first;
 }
 
-// A directory opens for reading on POSIX systems but fails at the first
-// read; such a file counts as one that cannot be opened.
-bool readable(std::FILE* f) {
-  const int c = std::fgetc(f);
-  if (c == EOF) return !std::ferror(f);
-  std::ungetc(c, f);
-  return true;
-}
-
 template <class List, class T>
 typename List::const_iterator after(const List& list, const T* mark) {
   if (!mark) return list.cbegin();
@@ -50,17 +43,66 @@ typename List::const_iterator after(const List& list, const T* mark) {
   return list.cbegin();
 }
 
-// The next line that is not empty once its comment is cut off; false at the end.
-bool nextline(std::FILE* file, char* buf) {
-  for (;;) {
-    if (!std::fgets(buf, FILELINESIZE, file)) {
-      buf[0] = '\0';
-      return false;
-    }
-    if (char* semicolon = std::strchr(buf, ';')) *semicolon = '\0';
-    squeeze(buf);
-    if (buf[0]) return true;
+// One line of a file, whatever its length, without its line end; false at
+// the end of the file. The dispatcher stops at a NUL byte, so what follows
+// one is not even kept.
+bool fileline(std::FILE* f, std::string& line) {
+  line.clear();
+  int c = std::getc(f);
+  if (c == EOF) return false;
+  bool cut = false;
+  for (; c != EOF && c != '\n'; c = std::getc(f)) {
+    if (c == '\0') cut = true;
+    if (!cut) line += static_cast<char>(c);
   }
+  return true;
+}
+
+// Runs every line through the dispatcher, silently, once its comment is cut
+// off; each line gets a buffer of its own size.
+template <class Next>
+void runlines(Session& s, Next next) {
+  const int16_t oldverbose = s.set.verbose;
+  const int16_t oldtracing = s.set.tracing;
+  s.set.verbose = 0;
+  ++s.nesting;
+  std::string line;
+  while (!s.quit && next(line)) {
+    if (const std::size_t semicolon = line.find(';'); semicolon != std::string::npos) line.resize(semicolon);
+    squeeze(line.data());
+    if (line[0]) doline(s, line.data());
+  }
+  --s.nesting;
+  s.set.verbose = oldverbose;
+  s.set.tracing = static_cast<int16_t>(s.set.tracing || oldtracing);
+  // The silenced error of the file's last line is not this command's error.
+  s.clearerror();
+  // What went wrong with a LOAD inside the file is told once, by the
+  // outermost LOAD.
+  if (oldverbose && !s.loadproblem.empty()) {
+    s.out(s.loadproblem);
+    s.loadproblem.clear();
+  }
+}
+
+// A LOAD that cannot go ahead says why at the prompt; inside a file the
+// first such message is kept for the outermost LOAD.
+void loadproblem(Session& s, const std::string& message) {
+  if (s.set.verbose) s.out(message);
+  else if (s.loadproblem.empty()) s.loadproblem = message;
+}
+
+bool confinedpath(const Session& s, const char* path) { return s.set.confined && std::strchr(path, '/'); }
+
+}  // namespace
+
+void markstartup(Session& s) {
+  StartupMark& mark = s.mark;
+  mark.lastfunc = s.symbols.funcs.empty() ? nullptr : &s.symbols.funcs.back();
+  mark.lastvar = &s.symbols.vars.back();
+  mark.lastunit = s.units.unittail;
+  mark.lastderived = s.units.dimtail;
+  mark.lastfund = s.units.fundtail;
 }
 
 std::string savedtext(const Session& s, bool all) {
@@ -89,38 +131,40 @@ std::string savedtext(const Session& s, bool all) {
   return out;
 }
 
-}  // namespace
-
-void markstartup(Session& s) {
-  StartupMark& mark = s.mark;
-  mark.lastfunc = s.symbols.funcs.empty() ? nullptr : &s.symbols.funcs.back();
-  mark.lastvar = &s.symbols.vars.back();
-  mark.lastunit = s.units.unittail;
-  mark.lastderived = s.units.dimtail;
-  mark.lastfund = s.units.fundtail;
+void readfile(Session& s, const char* path) {
+  const std::string name = path;
+  if (s.nesting >= MAXNESTING) {
+    loadproblem(s, "Can't load " + name + ": definitions files nested too deeply.\n");
+    return;
+  }
+  Fileid id;
+  const File file(confinedpath(s, path) ? nullptr : openregular(path, id.dev, id.ino));
+  if (!file.f) {
+    loadproblem(s, "Can't open " + name + "\n");
+    return;
+  }
+  // A file that loads itself, directly or through others, would go round
+  // until the nesting limit, and fan out on the way.
+  for (const Fileid& open : s.loading) {
+    if (open == id) {
+      loadproblem(s, "Can't load " + name + ": it is already being loaded.\n");
+      return;
+    }
+  }
+  s.loading.push_back(id);
+  runlines(s, [&](std::string& line) { return fileline(file.f, line); });
+  s.loading.pop_back();
 }
 
-void readfile(Session& s, const char* path) {
-  if (s.nesting >= MAXNESTING) {
-    s.say("Can't load %s: definitions files nested too deeply.\n", path);
-    return;
-  }
-  const File file(std::fopen(path, "r"));
-  if (!file.f || !readable(file.f)) {
-    s.say("Can't open %s\n", path);
-    return;
-  }
-  const int16_t oldverbose = s.set.verbose;
-  const int16_t oldtracing = s.set.tracing;
-  s.set.verbose = 0;
-  ++s.nesting;
-  char line[FILELINESIZE];
-  while (!s.quit && nextline(file.f, line)) doline(s, line);
-  --s.nesting;
-  s.set.verbose = oldverbose;
-  s.set.tracing = static_cast<int16_t>(s.set.tracing || oldtracing);
-  // The silenced error of the file's last line is not this command's error.
-  s.clearerror();
+void readtext(Session& s, std::string_view text) {
+  runlines(s, [&](std::string& line) {
+    if (text.empty()) return false;
+    const std::size_t end = std::min(text.find('\n'), text.size());
+    const std::string_view raw = text.substr(0, end);
+    line.assign(raw.substr(0, raw.find('\0')));
+    text.remove_prefix(std::min(end + 1, text.size()));
+    return true;
+  });
 }
 
 void doload(Session& s, char* args) {
@@ -133,12 +177,14 @@ void dosave(Session& s, char* args) {
   const bool all = std::strncmp(args, "ALL ", 4) == 0;
   const char* path = all ? args + 4 : args;
   s.say("Saving '%s'...\n", path);
-  const File file(std::fopen(path, "w"));
-  if (!file.f) {
-    s.say("Can't open %s\n", path);
-  } else {
-    const std::string text = savedtext(s, all);
-    std::fwrite(text.data(), 1, text.size(), file.f);
+  std::string reason;
+  const Saved result = confinedpath(s, path) ? Saved::noopen : writeatomic(path, savedtext(s, all), reason);
+  if (result == Saved::ok) {
+    if (s.set.verbose) s.out("Done.\n");
+    return;
   }
-  if (s.set.verbose) s.out("Done.\n");
+  // The old file is still there as it was; the line fails, without "Done.".
+  if (result == Saved::noopen) s.say("Can't open %s\n", path);
+  else s.say("Can't save %s: %s\n", path, reason.c_str());
+  s.fail(E_USAGE);
 }

@@ -42,6 +42,9 @@ void showresult(Session& s, const Node* node, const char* target) {
       answer = target;
       cut(answer);
       pending = false;
+    } else if (s.nesting) {
+      // Nothing reads the console while a file is read: the default unit.
+      answer.clear();
     } else {
       if (!s.console->ask(dimstext(s, work) + "Convert to: ", answer)) answer.clear();
       cut(answer);

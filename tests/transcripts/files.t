@@ -161,7 +161,6 @@ LOAD Mixed Case
 stdout:
 >Saving 'nodir/f'...
 Can't open nodir/f
-Done.
 >Can't open nosuch.omx
 Done.
 >Can't open Mixed Case
@@ -384,7 +383,7 @@ Y = 7
 F(A) = (A + 1)
 >
 
-=== a 250-character line is read as pieces of 197 and 53; a semicolon cuts only its piece
+=== a 250-character line is read whole; a semicolon cuts the rest of its line
 args: /Q
 file: L.OMX fixtures/shell-long.omx
 stdin:
@@ -394,9 +393,7 @@ stdout:
 >Done.
 >PREVIOUS = <NULL>\s
 P = 95
-Q = 23
 R = 4
-S = 6
 >
 
 === the start-up file goes through the same reader
@@ -413,7 +410,7 @@ Y = 7
 F(A) = (A + 1)
 >
 
-=== a file that loads itself stops at the nesting limit, and the run goes on
+=== a file that loads itself is refused at once, and the run goes on
 args: /Q
 file: shell-self.omx fixtures/shell-self.omx
 stdin:
@@ -422,9 +419,9 @@ LOAD shell-self.omx
 N
 stdout:
 >Assigned.
->Can't load shell-self.omx: definitions files nested too deeply.
+>Can't load shell-self.omx: it is already being loaded.
 Done.
->16
+>1
 >
 
 === the error of a file's last line does not surface after Done.
@@ -519,7 +516,6 @@ stdout:
 Done.
 >Saving 'D'...
 Can't open D
-Done.
 >
 
 === the most negative integer and fraction numerator read back exact in every base

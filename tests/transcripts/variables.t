@@ -203,15 +203,14 @@ stdout:
 >Defined.
 >Defined.
 >Defined.
->Defined.
+>Invalid name.
 >9
 >8
 >3
->5
+>Unknown function.
 >SQ(X) = (X ^ 2)
 TWICE(X) = (X * 2)
 ADD(A,B) = (A + B)
-K(1) = 5
 >
 
 === DEFINE refuses bad forms and keeps nothing of them
