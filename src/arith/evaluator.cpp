@@ -6,20 +6,11 @@
 #include "expr/expr.h"
 #include "session/session.h"
 
-namespace {
-
 // A function that calls itself, or a very long chain of variables, would
 // otherwise recurse until the stack gives out.
-constexpr int MAXDEPTH = 2000;
 const char* const toodeep = "Error: expression nested too deeply.\n";
 
-struct Depth {
-  int& depth;
-  explicit Depth(int& d) : depth(d) { ++depth; }
-  ~Depth() { --depth; }
-  Depth(const Depth&) = delete;
-  Depth& operator=(const Depth&) = delete;
-};
+namespace {
 
 void trace(Session& s, const char* label, const Node* node) {
   s.out(label);
@@ -143,6 +134,10 @@ Nodeptr evaluate(Session& s, const Node* node) {
       break;
   }
   if (result && result->type == NT_FRACTION) reducefraction(result);
+  if (result && result->height > MAXHEIGHT) {
+    s.fail(E_USAGE, toodeep);
+    return nullptr;
+  }
   return result;
 }
 

@@ -52,7 +52,17 @@ Nodeptr fold(Session& s, Nodeptr node) {
   return evaluate(s, node.get());
 }
 
+// Parentheses and calls nest the parser itself, which must stop before the
+// stack does; so must trees deeper than any routine may walk.
+bool toodeepnow(Session& s, const Node* built) {
+  if (s.depth < MAXDEPTH && (!built || built->height <= MAXHEIGHT)) return false;
+  s.fail(E_USAGE, toodeep);
+  return true;
+}
+
 Nodeptr getparens(Session& s, const char*& cursor) {
+  const Depth level(s.depth);
+  if (toodeepnow(s, nullptr)) return nullptr;
   ++cursor;
   Nodeptr inner = parseexpr(s, cursor);
   if (s.failed()) return nullptr;
@@ -69,6 +79,8 @@ Nodeptr getname(Session& s, const char*& cursor) {
   if (*cursor != '(') return newname(s.pool, word);
 
   if (s.set.tracing) s.say("Parsing function: '%s'\n", word);
+  const Depth level(s.depth);
+  if (toodeepnow(s, nullptr)) return nullptr;
   Nodeptr call = newcompound(s.pool, NT_CALL);
   linknode(call.get(), newname(s.pool, word));
   do {
@@ -85,6 +97,7 @@ Nodeptr getname(Session& s, const char*& cursor) {
   } while (*cursor == ',');
   if (*cursor == ')') {
     ++cursor;
+    if (toodeepnow(s, call.get())) return nullptr;
     return call;
   }
   s.fail(E_PARENS);
@@ -132,11 +145,11 @@ Nodeptr parseexpr(Session& s, const char*& cursor) {
         }
         ops.pop_back();
         value = fold(s, std::move(node));
-        if (s.failed()) return nullptr;
+        if (s.failed() || toodeepnow(s, value.get())) return nullptr;
       }
       if (optable[k].kind == OK_POSTFIX) {
         value = fold(s, newunary(s.pool, static_cast<int16_t>(NT_OPBASE + k), std::move(value)));
-        if (s.failed()) return nullptr;
+        if (s.failed() || toodeepnow(s, value.get())) return nullptr;
         continue;
       }
       ops.push_back(k);

@@ -167,7 +167,8 @@ void dolet(Session& s, char* args) {
   ++p;
   skipwhite(p);
 
-  Nodeptr value = parseexpr(s, p);
+  // "<NULL>", as LIST and SAVE show a variable without value, gives none.
+  Nodeptr value = std::strcmp(p, "<NULL>") == 0 ? nullptr : parseexpr(s, p);
   if (s.failed()) return;
   if (evalmode) {
     value = evaluate(s, value.get());

@@ -2,6 +2,8 @@
 // the dispatcher, and the start-up mark that separates the built-in
 // definitions from the user's.
 #include <algorithm>
+#include <charconv>
+#include <cmath>
 #include <cstdio>
 #include <cstring>
 #include <iterator>
@@ -28,11 +30,45 @@ struct File {
 
 // A vector in dimension names. The all-zero vector is spelt as a dimension
 // over itself, so that the line reads back as dimensionless instead of
-// failing or turning into a new fundamental dimension.
+// failing or turning into a new fundamental dimension; without any
+// dimension it is "PER" alone, which reads as nothing over nothing.
 void savevector(const Session& s, std::string& out, const DimVector& v) {
-  if (putdims(s, out, v) || s.units.dims.empty() || !s.units.dimcount) return;
+  if (putdims(s, out, v)) return;
+  if (!s.units.dimcount) {
+    out += " PER";
+    return;
+  }
   const std::string& first = s.units.dims.front().name;
   out += ' ' + first + " PER " + first;
+}
+
+void shortest(std::string& out, double v) {
+  char buf[40];
+  out.append(buf, std::to_chars(buf, buf + sizeof buf, v).ptr);
+}
+
+// The amount of a UNIT line: a number whose reciprocal, as the line is read,
+// is the unit's factor exactly. 1/factor itself need not be one, but one
+// lies within a few steps of it; the shortest near it is taken.
+void unitamount(std::string& out, double factor) {
+  const double guess = 1 / factor;
+  std::string best, text;
+  auto consider = [&](double v) {
+    if (!std::isfinite(v) || 1 / v != factor) return;
+    text.clear();
+    shortest(text, v);
+    if (best.empty() || text.size() < best.size()) best = text;
+  };
+  consider(guess);
+  double below = guess, above = guess;
+  for (int step = 1; step <= 1 << 16 && (step <= 8 || best.empty()); ++step) {
+    below = std::nextafter(below, -HUGE_VAL);
+    above = std::nextafter(above, HUGE_VAL);
+    consider(below);
+    consider(above);
+  }
+  if (best.empty()) shortest(best, guess);
+  out += best;
 }
 
 template <class List, class T>
@@ -121,7 +157,8 @@ std::string savedtext(const Session& s, bool all) {
     if (&d == (fundamental ? mark.lastfund : mark.lastderived)) skipping = false;
   }
   for (auto u = all ? s.units.units.cbegin() : after(s.units.units, mark.lastunit); u != s.units.units.cend(); ++u) {
-    appendf(out, "\nUNIT %s %.15g", u->name.c_str(), 1 / u->factor);
+    out += "\nUNIT " + u->name + ' ';
+    unitamount(out, u->factor);
     savevector(s, out, u->dims);
   }
   out += '\n';

@@ -75,3 +75,51 @@ void Units::addunit(const std::string& name, double factor, const DimVector& v) 
   }
   unittail = u;
 }
+
+bool Units::wellformed() const {
+  if (dimindex_.size() != dims.size() || unitindex_.size() != units.size()) return false;
+  std::size_t derivedvectors = 0, basevectors = 0;
+  int slot = 0;
+  const DimensionDef* lastfund = nullptr;
+  const DimensionDef* lastderived = nullptr;
+  for (const DimensionDef& d : dims) {
+    const auto named = dimindex_.find(d.name);
+    if (named == dimindex_.end() || named->second != &d) return false;
+    if (slot < dimcount) {
+      DimVector own{};
+      own.e[slot] = 1;
+      if (!(d.dims == own)) return false;
+      lastfund = &d;
+    } else {
+      // The index holds the first derived dimension of each vector.
+      const DimensionDef* first = nullptr;
+      int at = 0;
+      for (const DimensionDef& e : dims)
+        if (at++ >= dimcount && e.dims == d.dims) {
+          first = &e;
+          break;
+        }
+      if (first == &d) ++derivedvectors;
+      if (derivedof(d.dims) != first) return false;
+      lastderived = &d;
+    }
+    ++slot;
+  }
+  if (slot < dimcount || fundtail != lastfund || dimtail != lastderived || derived_.size() != derivedvectors)
+    return false;
+  std::size_t order = 0;
+  for (const UnitDef& u : units) {
+    const auto named = unitindex_.find(u.name);
+    if (named == unitindex_.end() || named->second != &u || u.order != order++) return false;
+    if (u.factor != 1.0) continue;
+    const UnitDef* first = nullptr;
+    for (const UnitDef& v : units)
+      if (v.factor == 1.0 && v.dims == u.dims) {
+        first = &v;
+        break;
+      }
+    if (first == &u) ++basevectors;
+    if (baseunit(u.dims) != first) return false;
+  }
+  return base_.size() == basevectors && unittail == (units.empty() ? nullptr : &units.back());
+}

@@ -68,6 +68,9 @@ struct Units {
   // std::bad_alloc when memory runs out, leaving the registry as it was.
   void adddim(const std::string& name, const DimVector& v, bool fundamental);
   void addunit(const std::string& name, double factor, const DimVector& v);
+  // True when the lists and the indexes hold the same records, each index
+  // answering as a walk of the lists would (for tests and fuzzers).
+  bool wellformed() const;
 
  private:
   Nameindex<const DimensionDef*> dimindex_;
