@@ -65,5 +65,10 @@ struct Depth {
 Nodeptr evaluate(Session& s, const Node* node);
 // The message of an evaluation, a tree or a parse nested beyond the limits.
 extern const char* const toodeep;
+// Folds every operator whose operands are all numbers, from the leaves up,
+// as the parser folds a line: a call that stays symbolic keeps its
+// arguments as written, but a user function's arguments may have been put
+// into them. Null with the error set when a fold fails.
+Nodeptr foldconstants(Session& s, Nodeptr tree);
 // Parses and evaluates one expression at the cursor; null with the error set.
 Nodeptr evaltext(Session& s, const char*& cursor);

@@ -1,5 +1,6 @@
 // The evaluator: names resolve against the variables or stay symbolic, user
 // functions are called by substitution, operators reach their handlers.
+#include <algorithm>
 #include <cstring>
 
 #include "arith/arith.h"
@@ -139,6 +140,20 @@ Nodeptr evaluate(Session& s, const Node* node) {
     return nullptr;
   }
   return result;
+}
+
+Nodeptr foldconstants(Session& s, Nodeptr tree) {
+  if (!iscompound(tree.get())) return tree;
+  Children& k = kids(tree.get());
+  bool constants = tree->type != NT_CALL;
+  tree->height = 1;
+  for (std::size_t i = tree->type == NT_CALL ? 1 : 0; i < k.size(); ++i) {
+    k[i] = foldconstants(s, std::move(k[i]));
+    if (s.failed() || !k[i]) return nullptr;
+    constants = constants && isconstant(k[i].get());
+    tree->height = std::max(tree->height, k[i]->height + 1);
+  }
+  return constants ? evaluate(s, tree.get()) : std::move(tree);
 }
 
 Nodeptr evaltext(Session& s, const char*& cursor) {

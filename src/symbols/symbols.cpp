@@ -74,32 +74,6 @@ bool Symbols::erasefunc(std::string_view name, const FuncDef*& mark) {
   return true;
 }
 
-bool Symbols::wellformed() const {
-  if (vars.empty() || vars.front().name != "PREVIOUS" || funcindex_.size() != funcs.size()) return false;
-  std::size_t indexed = 0;
-  for (const auto& [name, records] : varindex_) {
-    if (records.empty()) return false;
-    indexed += records.size();
-  }
-  if (indexed != vars.size()) return false;
-  // Each record is the next one of its name in list order.
-  Nameindex<std::size_t> seen;
-  for (auto v = vars.begin(); v != vars.end(); ++v) {
-    const auto it = varindex_.find(v->name);
-    std::size_t& n = seen[v->name];
-    if (it == varindex_.end() || n >= it->second.size() || std::list<VarDef>::const_iterator(it->second[n]) != v)
-      return false;
-    ++n;
-    if (v->busy) return false;
-  }
-  for (auto f = funcs.begin(); f != funcs.end(); ++f) {
-    const auto it = funcindex_.find(f->name);
-    if (it == funcindex_.end() || std::list<FuncDef>::const_iterator(it->second) != f) return false;
-    if (!f->params || f->params->type != NT_CALL || !f->body) return false;
-  }
-  return true;
-}
-
 namespace {
 
 // A record that an earlier one of its name hides (PREVIOUS's own first
