@@ -13,12 +13,6 @@ const char* const toodeep = "Error: expression nested too deeply.\n";
 
 namespace {
 
-void trace(Session& s, const char* label, const Node* node) {
-  s.out(label);
-  shownode(s, node);
-  s.out("\n");
-}
-
 // Puts a copy of value wherever the name stands in the tree, except as the
 // name of a call.
 void substitute(const std::string& name, const Node* value, Nodeptr& tree) {
@@ -38,10 +32,10 @@ Nodeptr calluser(Session& s, const FuncDef& f, const Node* call) {
   const Children& args = kids(call);
   for (std::size_t i = 1; i < args.size(); ++i) {
     const Nodeptr v = evaluate(s, args[i].get());
-    if (s.set.tracing) {
-      s.say("Parameter %zu evaluated to: ", i);
-      shownode(s, v.get());
-      s.out("\n");
+    if (s.traceline()) {
+      std::string label;
+      appendf(label, "Parameter %zu evaluated to: ", i);
+      s.tracenode(label, v.get());
     }
     // An argument that failed fails the call; its error is the line's.
     if (s.failed()) return nullptr;
@@ -51,7 +45,7 @@ Nodeptr calluser(Session& s, const FuncDef& f, const Node* call) {
 }
 
 Nodeptr evalvar(Session& s, const std::string& name) {
-  if (s.set.tracing) s.say("Evaluating variable '%s'.\n", name.c_str());
+  if (s.traceline()) s.say("Evaluating variable '%s'.\n", name.c_str());
   bool retry = false;
   for (const Symbols::Varpos& it : s.symbols.varsnamed(name)) {
     VarDef& v = *it;
@@ -73,7 +67,7 @@ Nodeptr evalvar(Session& s, const std::string& name) {
 
 Nodeptr evalcall(Session& s, const Node* call) {
   const std::string& name = nameval(child(call, 0));
-  if (s.set.tracing) s.say("Evaluating function '%s'.\n", name.c_str());
+  if (s.traceline()) s.say("Evaluating function '%s'.\n", name.c_str());
   if (const FuncDef* f = s.symbols.findfunc(name)) return calluser(s, *f, call);
   for (const SpecialEntry& e : specialtable) {
     if (name != e.name) continue;
@@ -119,7 +113,7 @@ Nodeptr evaluate(Session& s, const Node* node) {
     return nullptr;
   }
   const Depth level(s.depth);
-  if (s.set.tracing && !isconstant(node)) trace(s, "Evaluating: ", node);
+  if (!isconstant(node) && s.traceline()) s.tracenode("Evaluating: ", node);
   Nodeptr result;
   switch (node->type) {
     case NT_NULL: break;
@@ -131,7 +125,7 @@ Nodeptr evaluate(Session& s, const Node* node) {
     case NT_CALL: result = evalcall(s, node); break;
     default:
       result = evalop(s, node);
-      if (s.set.tracing) trace(s, "Result: ", result.get());
+      if (s.traceline()) s.tracenode("Result: ", result.get());
       break;
   }
   if (result && result->type == NT_FRACTION) reducefraction(result);

@@ -105,8 +105,10 @@ Nodeptr parseexpr(Session& s, const char*& cursor);
 
 // ---- printer -------------------------------------------------------------------------
 // Appends the text of a node; forfile writes numbers so that they read back
-// exactly whatever the base.
-void printnode(const Session& s, std::string& out, const Node* node, bool forfile = false);
+// exactly whatever the base. Once out holds limit characters the rest of
+// the tree is left out.
+void printnode(const Session& s, std::string& out, const Node* node, bool forfile = false,
+               std::size_t limit = std::string::npos);
 // Prints the node on the console.
 void shownode(Session& s, const Node* node);
 // A real as the printer writes it ("%g", with nan and inf spelt plainly);

@@ -78,7 +78,7 @@ Nodeptr getname(Session& s, const char*& cursor) {
   skipwhite(cursor);
   if (*cursor != '(') return newname(s.pool, word);
 
-  if (s.set.tracing) s.say("Parsing function: '%s'\n", word);
+  if (s.traceline()) s.say("Parsing function: '%s'\n", word);
   const Depth level(s.depth);
   if (toodeepnow(s, nullptr)) return nullptr;
   Nodeptr call = newcompound(s.pool, NT_CALL);
@@ -89,11 +89,7 @@ Nodeptr getname(Session& s, const char*& cursor) {
     if (s.failed()) return nullptr;
     Node* kept = linknode(call.get(), std::move(arg));
     skipwhite(cursor);
-    if (s.set.tracing) {
-      s.out("Parameter parsed: ");
-      shownode(s, kept);
-      s.out("\n");
-    }
+    if (s.traceline()) s.tracenode("Parameter parsed: ", kept);
   } while (*cursor == ',');
   if (*cursor == ')') {
     ++cursor;
@@ -114,7 +110,7 @@ Nodeptr getoperand(Session& s, const char*& cursor) {
 }  // namespace
 
 Nodeptr parseexpr(Session& s, const char*& cursor) {
-  if (s.set.tracing) s.say("Parsing: '%s'\n", cursor);
+  if (s.traceline()) s.tracetext("Parsing: '", cursor, "'\n");
   std::vector<int> ops{0};
   std::vector<Nodeptr> operands;
   operands.emplace_back();

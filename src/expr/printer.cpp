@@ -135,7 +135,8 @@ void putdimnum(const Session& s, std::string& out, const Dimnum& d, bool forfile
 
 }  // namespace
 
-void printnode(const Session& s, std::string& out, const Node* node, bool forfile) {
+void printnode(const Session& s, std::string& out, const Node* node, bool forfile, std::size_t limit) {
+  if (out.size() >= limit) return;
   if (!node) {
     out += "<NULL> ";
     return;
@@ -153,7 +154,7 @@ void printnode(const Session& s, std::string& out, const Node* node, bool forfil
       out += '(';
       for (std::size_t i = 1; i < k.size(); ++i) {
         if (i > 1) out += ',';
-        printnode(s, out, k[i].get(), forfile);
+        printnode(s, out, k[i].get(), forfile, limit);
       }
       out += ')';
       return;
@@ -167,23 +168,23 @@ void printnode(const Session& s, std::string& out, const Node* node, bool forfil
       // A number before a word such as AND could read it as a unit.
       if (forfile && isletter(op.name[0]) && isconstant(child(node, 0))) {
         out += '(';
-        printnode(s, out, child(node, 0), forfile);
+        printnode(s, out, child(node, 0), forfile, limit);
         out += ')';
       } else {
-        printnode(s, out, child(node, 0), forfile);
+        printnode(s, out, child(node, 0), forfile, limit);
       }
       out += ' ';
       out += op.name;
       out += ' ';
-      printnode(s, out, child(node, 1), forfile);
+      printnode(s, out, child(node, 1), forfile, limit);
       break;
     case OK_PREFIX:
       out += op.name;
       out += ' ';
-      printnode(s, out, child(node, 0), forfile);
+      printnode(s, out, child(node, 0), forfile, limit);
       break;
     default:
-      printnode(s, out, child(node, 0), forfile);
+      printnode(s, out, child(node, 0), forfile, limit);
       out += ' ';
       out += op.name;
       break;

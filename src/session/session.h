@@ -87,6 +87,7 @@ struct Session {
   int16_t errorcode = E_NONE;
   const char* errortext = nullptr;  // constant usage text, or null
   int depth = 0;                    // evaluation levels
+  long tracelines = 0;              // trace lines the current line has shown
 
   bool failed() const { return errorcode != E_NONE; }
   // Sets the line's error unless one is set already.
@@ -99,6 +100,18 @@ struct Session {
     errorcode = E_NONE;
     errortext = nullptr;
   }
+
+  // A runaway line would trace without end, and a trace line can show a
+  // whole tree: each line's trace stops after TRACELINES lines, and a shown
+  // node or text is cut at TRACEWIDTH characters.
+  static constexpr long TRACELINES = 10000;
+  static constexpr std::size_t TRACEWIDTH = 1000;
+  // True when tracing is on and the current line may show one more trace
+  // line; the first one past the limit says that the trace stops.
+  bool traceline();
+  // Shows a trace line: the label, then the node or the text, cut.
+  void tracenode(std::string_view label, const Node* node);
+  void tracetext(std::string_view label, std::string_view text, std::string_view end);
 
   void out(std::string_view text) { console->out(text); }
   // Formats like printf onto standard output.

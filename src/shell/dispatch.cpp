@@ -53,6 +53,7 @@ void showerror(Session& s) {
 
 void doline(Session& s, char* line) {
   s.clearerror();
+  s.tracelines = 0;
   squeeze(line);
   for (char* p = line; *p && !iswhite(static_cast<unsigned char>(*p)); ++p) *p = upcase(*p);
   if (!*line) return;

@@ -205,7 +205,7 @@ void readtext(Session& s, std::string_view text) {
 }
 
 void doload(Session& s, char* args) {
-  if (s.set.tracing) s.say("Loading '%s'...\n", args);
+  if (s.traceline()) s.say("Loading '%s'...\n", args);
   readfile(s, args);
   if (s.set.verbose && !s.quit) s.out("Done.\n");
 }

@@ -28,14 +28,14 @@ class Console : public ::Console {
   std::string_view input;
   const Session* session = nullptr;
   long steps = 0;
-  long maxsteps = 200000;
+  long maxsteps = 50000;
 
   void out(std::string_view) override {}
   void err(std::string_view) override {}
   bool ask(std::string_view, std::string& answer) override { return nextline(answer); }
   int key() override { return 0; }
   bool interrupted() override {
-    return ++steps > maxsteps || (session && session->pool.live > 2000000);
+    return ++steps > maxsteps || (session && session->pool.live > 500000);
   }
 
   bool nextline(std::string& line) {

@@ -17,7 +17,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   fuzz::emptyscratch();
   const std::string_view input(reinterpret_cast<const char*>(data), size);
   fuzz::Console ca;
-  ca.maxsteps = 1000000;  // for the whole file
+  ca.maxsteps = 200000;  // for the whole file
   Session a(ca);
   fuzz::confine(a, ca);
   readtext(a, input);

@@ -614,3 +614,289 @@ A2 same
 >-7\2
 >
 >
+
+=== a SAVE that fails leaves the old file and no temporary file, says why, and fails the line
+args: /Q
+file: keep.omx fixtures/shell-comments.omx
+stdin:
+LET X = 1
+SAVE /dev/full
+SAVE keep.omx/x
+SAVE /proc/x.omx
+SAVE .
+SYSTEM awk 'BEGIN { for (i = 0; i < 300; i++) print "LET V" i " = " i }' > many.omx; cp keep.omx old.omx
+SYSTEM (trap '' XFSZ; ulimit -f 1; printf 'LOAD many.omx\nSAVE ALL keep.omx\n' | ./ombrelix /Q)
+SYSTEM cmp keep.omx old.omx && echo intact; ls -A | grep -c '^\.' || true
+stdout:
+>Assigned.
+>Saving '/dev/full'...
+Can't save /dev/full: No space left on device
+>Saving 'keep.omx/x'...
+Can't open keep.omx/x
+>Saving '/proc/x.omx'...
+Can't open /proc/x.omx
+>Saving '.'...
+Can't open .
+>>>Done.
+>Saving 'keep.omx'...
+Can't save keep.omx: File too large
+>
+>intact
+0
+>
+
+=== a failed SAVE run once exits with status 1
+args: SAVE /dev/full
+stdout:
+Saving '/dev/full'...
+Can't save /dev/full: No space left on device
+status: 1
+
+=== SAVE over a file keeps its permissions; through a symbolic link it replaces the link's target
+args: /Q
+stdin:
+LET X = 1
+SYSTEM printf 'old\n' > real.omx; chmod 640 real.omx; ln -s real.omx link.omx; mkdir d; ln -s ../real.omx d/up.omx
+SAVE link.omx
+SYSTEM stat -c '%a %F' real.omx link.omx; cat real.omx
+LET Y = 2
+SAVE d/up.omx
+SYSTEM stat -c '%a %F' real.omx d/up.omx; cat real.omx; ls -A d
+stdout:
+>Assigned.
+>>Saving 'link.omx'...
+Done.
+>640 regular file
+777 symbolic link
+
+LET X = 1
+>Assigned.
+>Saving 'd/up.omx'...
+Done.
+>640 regular file
+777 symbolic link
+
+LET X = 1
+LET Y = 2
+up.omx
+>
+
+=== LOAD reads only regular files: devices, FIFOs and directories are refused at once
+args: /Q
+stdin:
+SYSTEM mkfifo fifo; mkdir dir
+LOAD /dev/zero
+LOAD fifo
+LOAD dir
+LOAD /dev/null
+stdout:
+>>Can't open /dev/zero
+Done.
+>Can't open fifo
+Done.
+>Can't open dir
+Done.
+>Can't open /dev/null
+Done.
+>
+
+=== a file that loads itself three times is refused each time: no fan-out, one message
+args: /Q
+stdin:
+SYSTEM printf 'LOAD fan.omx\nLOAD fan.omx\nLOAD fan.omx\nLET N := N + 1\n' > fan.omx
+LET N = 0
+LOAD fan.omx
+N
+stdout:
+>>Assigned.
+>Can't load fan.omx: it is already being loaded.
+Done.
+>1
+>
+
+=== files that load each other in a ring, or under another name, are refused; a chain of 17 stops at the nesting limit
+args: /Q
+stdin:
+SYSTEM printf 'LET A := A + 1\nLOAD b.omx\n' > a.omx; printf 'LET B := B + 1\nLOAD a.omx\n' > b.omx; ln a.omx hard.omx
+LET A = 0
+LET B = 0
+LOAD a.omx
+LOAD hard.omx
+A + B
+SYSTEM for i in $(seq 1 17); do printf 'LET C := C + 1\nLOAD c%d.omx\n' $((i + 1)) > c$i.omx; done
+LET C = 0
+LOAD c1.omx
+C
+stdout:
+>>Assigned.
+>Assigned.
+>Can't load a.omx: it is already being loaded.
+Done.
+>Can't load a.omx: it is already being loaded.
+Done.
+>4
+>>Assigned.
+>Can't load c17.omx: definitions files nested too deeply.
+Done.
+>16
+>
+
+=== inside a file a failed LOAD is silent; the outermost LOAD tells the first one
+args: /Q
+stdin:
+SYSTEM printf 'LOAD none1.omx\nLET X = 1\nLOAD none2.omx\n' > inner.omx; printf 'LOAD inner.omx\nLET Y = 2\n' > outer.omx
+LOAD outer.omx
+LIST VAR
+stdout:
+>>Can't open none1.omx
+Done.
+>PREVIOUS = <NULL>\s
+X = 1
+Y = 2
+>
+
+=== a file never reads the console: a dimensioned result shows its default unit, the replace question is a yes
+args: /Q
+startup: fixtures/shell-defs.omx
+stdin:
+SYSTEM printf '2 FOOT\nLET X = 7\n' > feet.omx
+LOAD feet.omx
+FOOT
+LIST VAR
+stdout:
+>>0.6096 METER
+Done.
+>FOOT
+>PREVIOUS = FOOT
+X = 7
+>
+
+=== a line of thousands of characters is read whole, and a saved formula of any length loads back
+args: /Q
+stdin:
+SYSTEM awk 'BEGIN { printf "LET P = 1"; for (i = 1; i < 3000; i++) printf "+1"; print ""; printf "LET F = X"; for (i = 0; i < 1500; i++) printf "+X"; print "" }' > long.omx
+LOAD long.omx
+P
+SAVE ALL a.omx
+SYSTEM printf 'LOAD a.omx\nSAVE ALL b.omx\n' | ./ombrelix /Q > /dev/null; cmp a.omx b.omx && echo same; awk '{ if (length > n) n = length } END { print n }' b.omx
+stdout:
+>>Done.
+>3000
+>Saving 'a.omx'...
+Done.
+>same
+9009
+>
+
+=== a formula nested deeper than the limit is refused, in a file as at the prompt
+args: /Q
+stdin:
+SYSTEM awk 'BEGIN { printf "LET D = "; for (i = 0; i < 2500; i++) printf "("; printf "X"; for (i = 0; i < 2500; i++) printf ")"; print ""; printf "LET E = X"; for (i = 0; i < 2500; i++) printf "+X"; print ""; print "LET F = 1" }' > deep.omx
+LOAD deep.omx
+LIST VAR
+stdout:
+>>Done.
+>PREVIOUS = <NULL>\s
+F = 1
+>
+
+=== reals go to a file in the shortest digits that read back; special values keep their type
+args: /Q
+startup: fixtures/shell-defs.omx
+stdin:
+LET A := 0.1 + 0.2
+LET B := 1.7976931348623157E308
+LET C := 4.9E-324
+LET D := 2.0
+LET E := -0.0
+LET F := 3 FOOT / (1 FOOT)
+LET G := PREVIOUS
+LET H = <NULL>
+LET I := 1609.344 METER
+UNIT THIRD 0.333333333333333 METER
+SAVE S
+SYSTEM cat S
+BASE 16
+SAVE ALL S16
+BASE 10
+SAVE ALL S10
+SYSTEM mkdir e && cp ombrelix e/ && : > e/ombrelix.omx && printf 'BASE 7\nLOAD S16\nBASE 10\nSAVE ALL T\n' | e/ombrelix /Q > /dev/null && cmp S10 T && echo same
+SYSTEM printf 'LOAD S10\nLIST VAR\nD * 3\nF * 2\n-E\n' | e/ombrelix /Q
+stdout:
+>Assigned.
+>Assigned.
+>Assigned.
+>Assigned.
+>Assigned.
+>Assigned.
+>Assigned.
+>Assigned.
+>Assigned.
+>Unit defined.
+>Saving 'S'...
+Done.
+>
+UNIT THIRD 0.333333333333333 LENGTH
+LET A = 0.30000000000000004
+LET B = 1.7976931348623157e+308
+LET C = 5e-324
+LET D = 2.0
+LET E = -0.0
+LET F = 3.0 PER
+LET G = <NULL>\s
+LET H = <NULL>\s
+LET I = 1609.344 LENGTH
+>New default numeric base is 16.
+>Saving 'S16'...
+Done.
+>New default numeric base is 10.
+>Saving 'S10'...
+Done.
+>same
+>>Done.
+>PREVIOUS = <NULL>\s
+X = 5
+A = 0.3
+B = 1.79769e+308
+C = 4.94066e-324
+D = 2
+E = -0
+F = 3\s
+G = <NULL>\s
+H = <NULL>\s
+I = 1609.34 METER
+>6
+>6\s
+>0
+>
+>
+
+=== a name with several records is saved once, with the value that shows
+args: /Q
+stdin:
+LET X = 1
+LET X = 2
+n
+LET PREVIOUS = 5
+X
+SAVE F
+SYSTEM printf 'LOAD F\nX\nLIST VAR\n' | ./ombrelix /Q
+stdout:
+>Assigned.
+>Replace X = 1 ?
+Assigned.
+>Assigned.
+>1
+>Saving 'F'...
+Done.
+>>Done.
+>1
+>PREVIOUS = 1
+X = 1
+PREVIOUS = 5
+>
+>
+after: F
+
+LET X = 1
+LET PREVIOUS = 5

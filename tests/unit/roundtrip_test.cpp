@@ -220,18 +220,22 @@ std::string makesession(Maker& m, Calc& a) {
   return lines;
 }
 
-std::string roundtrips() {
+constexpr long SHARDS = 4;  // run side by side by ctest
+
+long roundtrips() {
   const char* n = std::getenv("OMBRELIX_ROUNDTRIPS");
-  return n ? n : "10000";
+  return n ? std::strtol(n, nullptr, 10) : 10000;
 }
 
-TEST(Roundtrip, RandomSessionsSaveLoadAndSaveAgainTheSame) {
-  const long count = std::strtol(roundtrips().c_str(), nullptr, 10);
+class Roundtrip : public ::testing::TestWithParam<long> {};
+
+TEST_P(Roundtrip, RandomSessionsSaveLoadAndSaveAgainTheSame) {
+  const long shard = GetParam();
   char dir[] = "/tmp/ombrelix-roundtrip-XXXXXX";
   ASSERT_NE(mkdtemp(dir), nullptr);
   const std::string path = std::string(dir) + "/saved.omx";
   long failures = 0, lines = 0;
-  for (long i = 0; i < count && failures < 5; ++i) {
+  for (long i = shard; i < roundtrips() && failures < 5; i += SHARDS) {
     Maker m(static_cast<std::uint64_t>(i) * 7919 + 1);
     Calc a;
     const std::string given = makesession(m, a);
@@ -264,5 +268,7 @@ TEST(Roundtrip, RandomSessionsSaveLoadAndSaveAgainTheSame) {
   rmdir(dir);
   RecordProperty("saved_lines", static_cast<int>(lines));
 }
+
+INSTANTIATE_TEST_SUITE_P(Shards, Roundtrip, ::testing::Range(0L, SHARDS));
 
 }  // namespace
