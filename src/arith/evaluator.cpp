@@ -13,17 +13,28 @@ const char* const toodeep = "Error: expression nested too deeply.\n";
 
 namespace {
 
-// Puts a copy of value wherever the name stands in the tree, except as the
-// name of a call.
-void substitute(const std::string& name, const Node* value, Nodeptr& tree) {
-  if (!tree) return;
+// The places where the name stands in the tree, except as the name of a call.
+std::size_t places(const std::string& name, const Node* tree) {
+  if (!tree) return 0;
+  if (tree->type == NT_NAME) return nameval(tree) == name;
+  if (!iscompound(tree)) return 0;
+  const Children& k = kids(tree);
+  std::size_t n = 0;
+  for (std::size_t i = tree->type == NT_CALL ? 1 : 0; i < k.size(); ++i) n += places(name, k[i].get());
+  return n;
+}
+
+// Puts the value at those places: copies of it, and at the last one the
+// value itself, which saves copying an argument that grows.
+void substitute(const std::string& name, Nodeptr& value, Nodeptr& tree, std::size_t& left) {
+  if (!tree || !left) return;
   if (tree->type == NT_NAME) {
-    if (nameval(tree.get()) == name) tree = copynode(value);
+    if (nameval(tree.get()) == name) tree = --left ? copynode(value.get()) : std::move(value);
     return;
   }
   if (!iscompound(tree.get())) return;
   Children& k = kids(tree.get());
-  for (std::size_t i = tree->type == NT_CALL ? 1 : 0; i < k.size(); ++i) substitute(name, value, k[i]);
+  for (std::size_t i = tree->type == NT_CALL ? 1 : 0; i < k.size(); ++i) substitute(name, value, k[i], left);
 }
 
 Nodeptr calluser(Session& s, const FuncDef& f, const Node* call) {
@@ -31,7 +42,7 @@ Nodeptr calluser(Session& s, const FuncDef& f, const Node* call) {
   const Children& params = kids(f.params.get());
   const Children& args = kids(call);
   for (std::size_t i = 1; i < args.size(); ++i) {
-    const Nodeptr v = evaluate(s, args[i].get());
+    Nodeptr v = evaluate(s, args[i].get());
     if (s.traceline()) {
       std::string label;
       appendf(label, "Parameter %zu evaluated to: ", i);
@@ -39,7 +50,10 @@ Nodeptr calluser(Session& s, const FuncDef& f, const Node* call) {
     }
     // An argument that failed fails the call; its error is the line's.
     if (s.failed()) return nullptr;
-    if (i <= params.size() && v) substitute(nameval(params[i - 1].get()), v.get(), work);
+    if (i > params.size() || !v) continue;
+    const std::string& name = nameval(params[i - 1].get());
+    std::size_t left = places(name, work.get());
+    substitute(name, v, work, left);
   }
   return evaluate(s, work.get());
 }

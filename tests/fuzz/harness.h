@@ -61,21 +61,32 @@ inline void check(const Session& s) {
   if (!state::wellformed(s)) broken("registries");
 }
 
-// A directory of its own for each fuzzing process, emptied before each
-// input: SAVE and LOAD work on plain names in it, and nowhere else.
-inline void enterscratch() {
-  const char* base = std::getenv("OMBRELIX_FUZZDIR");
-  std::string dir = base ? base : access("/dev/shm", W_OK) == 0 ? "/dev/shm" : "/tmp";
-  dir += "/ombrelix-fuzz-XXXXXX";
-  if (!mkdtemp(dir.data()) || chdir(dir.c_str()) != 0) broken("scratch directory", dir);
-}
-
 inline void emptyscratch() {
   DIR* d = opendir(".");
   if (!d) return;
   while (const dirent* e = readdir(d))
     if (std::string_view(e->d_name) != "." && std::string_view(e->d_name) != "..") unlink(e->d_name);
   closedir(d);
+}
+
+inline std::string& scratchdir() {
+  static std::string dir;
+  return dir;
+}
+
+// A directory of its own for each fuzzing process, emptied before each
+// input and removed at the end: SAVE and LOAD work on plain names in it,
+// and nowhere else.
+inline void enterscratch() {
+  const char* base = std::getenv("OMBRELIX_FUZZDIR");
+  std::string& dir = scratchdir();
+  dir = base ? base : access("/dev/shm", W_OK) == 0 ? "/dev/shm" : "/tmp";
+  dir += "/ombrelix-fuzz-XXXXXX";
+  if (!mkdtemp(dir.data()) || chdir(dir.c_str()) != 0) broken("scratch directory", dir);
+  std::atexit([] {
+    emptyscratch();
+    rmdir(scratchdir().c_str());
+  });
 }
 
 inline const std::string& startuptext() {

@@ -276,15 +276,21 @@ Result: <NULL>\s
 Computational error.
 >
 
-=== a function whose argument grows with each call stops at the depth limit, also while tracing
+=== a function whose argument grows with each call stops at the depth limit
 args: /Q
 stdin:
 DEFINE F(X) = F(Q+X)
 F(1)
-SYSTEM printf 'TRACE ON\nDEFINE F(X) = F(Q+X)\nF(1)\n' | ./ombrelix /Q > t; wc -l < t; tail -n 3 t
 stdout:
 >Defined.
 >Error: expression nested too deeply.
+>
+
+=== traced, it stops there too: the trace stops after 10000 lines
+args: /Q
+stdin:
+SYSTEM printf 'TRACE ON\nDEFINE F(X) = F(Q+X)\nF(1)\n' | ./ombrelix /Q > t; wc -l < t; tail -n 3 t
+stdout:
 >10009
 (The trace of this line stops here.)
 Error: expression nested too deeply.

@@ -900,3 +900,35 @@ after: F
 
 LET X = 1
 LET PREVIOUS = 5
+
+=== a number before a word operator is saved in parentheses, so that the word is not read as its unit
+args: /Q
+startup: fixtures/shell-defs.omx
+stdin:
+UNIT D 1 TIME
+2 AND 3
+LET Z = 2
+LET Y := Z AND Q
+LET W := Z MOD Q
+LET V := (Z OR Q) + 1
+SAVE A
+SYSTEM printf 'LOAD A\nSAVE B\n' | ./ombrelix /Q > /dev/null; cmp A B && echo same
+stdout:
+>Unit defined.
+>Syntax error.
+--> 3
+>Assigned.
+>Assigned.
+>Assigned.
+>Assigned.
+>Saving 'A'...
+Done.
+>same
+>
+after: A
+
+UNIT D 1 TIME
+LET Z = 2
+LET Y = ((2) AND Q)
+LET W = ((2) MOD Q)
+LET V = (((2) OR Q) + 1)

@@ -256,7 +256,9 @@ TEST_P(Roundtrip, RandomSessionsSaveLoadAndSaveAgainTheSame) {
     const std::string loadout = b.console.output + b.console.errors;
     b.session.set.base = a.session.set.base;
     const std::string second = savedtext(b.session, true);
-    const std::string diff = state::difference(a.session, b.session);
+    std::string diff = state::difference(a.session, b.session);
+    for (const Session* s : {&a.session, &b.session})
+      if (s->pool.live != state::held(*s) || !state::wellformed(*s)) diff += " (nodes or registries broken)";
     if (first != second || !diff.empty() || (i % 20 != 0 && !loadout.empty())) {
       ++failures;
       ADD_FAILURE() << "session " << i << ": " << (diff.empty() ? "files differ" : diff) << "\nlines:\n"
