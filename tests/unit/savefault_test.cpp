@@ -1,6 +1,7 @@
-// SAVE killed part-way: the real program is killed with SIGKILL the moment
-// its temporary file appears, again and again; the old file must survive
-// byte for byte every time, and a save left alone must replace it whole.
+// SAVE against the file system, on the real program: killed with SIGKILL
+// the moment the save touches its file, again and again, the old file must
+// survive byte for byte, and a save left alone must replace it whole; in a
+// folder it may not write to, nothing changes.
 #include <gtest/gtest.h>
 #include <fcntl.h>
 #include <poll.h>
@@ -26,7 +27,7 @@ std::string slurp(const fs::path& p) {
   return all.str();
 }
 
-class Savekill : public ::testing::Test {
+class Savefault : public ::testing::Test {
  protected:
   void SetUp() override {
     char tmpl[] = "/tmp/ombrelix-savekill-XXXXXX";
@@ -39,6 +40,17 @@ class Savekill : public ::testing::Test {
     old_ = slurp(dir_ / "target.omx");
   }
   void TearDown() override { fs::remove_all(dir_); }
+
+  // Runs the program on the input and returns what it wrote.
+  std::string output(const std::string& input) {
+    const std::string command = "cd '" + dir_.string() + "' && printf '" + input + "' | " OMBRELIX_BIN " /Q";
+    std::FILE* p = popen(command.c_str(), "r");
+    std::string out;
+    char buf[4096];
+    while (const std::size_t n = std::fread(buf, 1, sizeof buf, p)) out.append(buf, n);
+    pclose(p);
+    return out;
+  }
 
   // Runs the program on the input; with kill, kills it the moment the save
   // touches the directory: a file named after the target is made or opened.
@@ -89,7 +101,7 @@ class Savekill : public ::testing::Test {
   std::string old_;
 };
 
-TEST_F(Savekill, TheOldFileSurvivesEveryKillAndAFullSaveReplacesIt) {
+TEST_F(Savefault, TheOldFileSurvivesEveryKillAndAFullSaveReplacesIt) {
   const std::string input = "LOAD big.omx\nSAVE ALL target.omx\n";
   int killedmidway = 0;
   for (int round = 0; round < 12; ++round) {
@@ -108,6 +120,19 @@ TEST_F(Savekill, TheOldFileSurvivesEveryKillAndAFullSaveReplacesIt) {
   EXPECT_EQ(saved.substr(saved.size() - 1), "\n");
   for (const auto& e : fs::directory_iterator(dir_))
     EXPECT_NE(e.path().filename().string().rfind(".target", 0), 0u) << e.path();
+}
+
+TEST_F(Savefault, AFolderThatCannotBeWrittenKeepsItsFiles) {
+  if (geteuid() == 0) GTEST_SKIP() << "root writes into any folder; the transcripts cover paths that fail for root too";
+  fs::create_directory(dir_ / "ro");
+  std::ofstream(dir_ / "ro" / "old.omx") << "LET OLD = 1\n";
+  fs::permissions(dir_ / "ro", fs::perms::owner_read | fs::perms::owner_exec);
+  const std::string out = output("LET X = 1\\nSAVE ro/old.omx\\nSAVE ro/new.omx\\n");
+  fs::permissions(dir_ / "ro", fs::perms::owner_all);
+  EXPECT_EQ(out, ">Assigned.\n>Saving 'ro/old.omx'...\nCan't open ro/old.omx\n>Saving 'ro/new.omx'...\n"
+                 "Can't open ro/new.omx\n>\n");
+  EXPECT_EQ(slurp(dir_ / "ro" / "old.omx"), "LET OLD = 1\n");
+  EXPECT_EQ(std::distance(fs::directory_iterator(dir_ / "ro"), fs::directory_iterator()), 1);
 }
 
 }  // namespace
