@@ -42,16 +42,20 @@ std::string dirof(const std::string& path) {
   return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
 }
 
+enum class Followed { file, loop, special };
+
 // The file a path names once its symbolic links are followed, as far as they
-// lead (a dangling link names the file it would make); false on a loop.
-bool follow(std::string& path) {
+// lead (a dangling link names the file it would make). The links under
+// /proc (/dev/stdout leads there) stand for open files, not for names.
+Followed follow(std::string& path) {
   for (int hops = 0;; ++hops) {
     struct stat st {};
-    if (lstat(path.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) return true;
-    if (hops == MAXLINKS) return false;
+    if (lstat(path.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) return Followed::file;
+    if (path.rfind("/proc/", 0) == 0) return Followed::special;
+    if (hops == MAXLINKS) return Followed::loop;
     std::vector<char> buf(static_cast<std::size_t>(st.st_size > 0 ? st.st_size : 255) + 1);
     const ssize_t n = readlink(path.c_str(), buf.data(), buf.size());
-    if (n < 0 || static_cast<std::size_t>(n) >= buf.size()) return false;
+    if (n <= 0 || static_cast<std::size_t>(n) >= buf.size()) return Followed::loop;
     const std::string link(buf.data(), static_cast<std::size_t>(n));
     path = link[0] == '/' ? link : dirof(path) + link;
   }
@@ -72,7 +76,8 @@ bool writeall(int fd, std::string_view data) {
 
 // A device or a FIFO has no old content to keep: it gets the data itself.
 Saved writestraight(const std::string& path, std::string_view data, std::string& reason) {
-  const int fd = open(path.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+  // Appending, so that a file open as the console is written after what it holds.
+  const int fd = open(path.c_str(), O_WRONLY | O_APPEND | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
   if (fd < 0) return Saved::noopen;
   fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) & ~O_NONBLOCK);
   const bool wrote = writeall(fd, data);
@@ -86,12 +91,17 @@ Saved writestraight(const std::string& path, std::string_view data, std::string&
 }  // namespace
 
 Saved writeatomic(const std::string& path, std::string_view data, std::string& reason) {
-  std::string target = path;
-  if (!follow(target)) return Saved::noopen;
+  // The system follows the links of the path itself; links such as
+  // /dev/stdout name no file by their text.
   struct stat old {};
-  const bool exists = stat(target.c_str(), &old) == 0;
+  const bool exists = stat(path.c_str(), &old) == 0;
   if (exists && S_ISDIR(old.st_mode)) return Saved::noopen;
-  if (exists && !S_ISREG(old.st_mode)) return writestraight(target, data, reason);
+  if (exists && !S_ISREG(old.st_mode)) return writestraight(path, data, reason);
+  // The new file goes beside the one the links end at.
+  std::string target = path;
+  const Followed followed = follow(target);
+  if (followed == Followed::loop) return Saved::noopen;
+  if (followed == Followed::special) return writestraight(path, data, reason);
 
   const std::string dir = dirof(target);
   const std::string name = target.substr(dir.size());

@@ -79,7 +79,9 @@ struct Session {
   StartupMark mark;
   int nesting = 0;  // definitions files being read
   std::vector<Fileid> loading;  // the files being read, outermost first
-  std::string loadproblem;      // the first LOAD inside a file that failed, for the outermost LOAD to tell
+  // The message of the first LOAD inside a file that failed, which the
+  // outermost LOAD tells.
+  std::string loadproblem;
   bool quit = false;  // QUIT was given: the run ends after this line
 
   // The error of the current line: set once where it happens, cleared only

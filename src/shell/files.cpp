@@ -215,6 +215,8 @@ void dosave(Session& s, char* args) {
   const char* path = all ? args + 4 : args;
   s.say("Saving '%s'...\n", path);
   std::string reason;
+  // What was printed comes first, should the file be the console itself.
+  s.console->flush();
   const Saved result = confinedpath(s, path) ? Saved::noopen : writeatomic(path, savedtext(s, all), reason);
   if (result == Saved::ok) {
     if (s.set.verbose) s.out("Done.\n");

@@ -932,3 +932,18 @@ LET Z = 2
 LET Y = ((2) AND Q)
 LET W = ((2) MOD Q)
 LET V = (((2) OR Q) + 1)
+
+=== SAVE /dev/stdout writes into the program's output, after what it printed
+args: /Q
+stdin:
+LET X = 1
+SAVE /dev/stdout
+LET Y = 2
+stdout:
+>Assigned.
+>Saving '/dev/stdout'...
+
+LET X = 1
+Done.
+>Assigned.
+>
