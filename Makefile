@@ -1,9 +1,12 @@
 # A thin layer over CMake: `make run` and `make test` work on a fresh machine.
 BUILD ?= build
 SANBUILD ?= build-sanitize
+FUZZBUILD ?= build-fuzz
+FUZZTIME ?= 60
+FUZZJOBS ?= 1
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 
-.PHONY: all deps build run test test-sanitize bench clean
+.PHONY: all deps build run test test-sanitize fuzz bench clean
 
 all: build
 
@@ -25,8 +28,16 @@ test-sanitize: deps
 	cmake --build $(SANBUILD) -j $(JOBS)
 	ctest --test-dir $(SANBUILD) --output-on-failure -j $(JOBS)
 
+# The libFuzzer targets, built with clang, each run for FUZZTIME seconds in
+# FUZZJOBS processes; findings go to $(FUZZBUILD)/fuzz/artifacts.
+fuzz:
+	@bash tools/deps.sh clang
+	CC=clang CXX=clang++ cmake -S . -B $(FUZZBUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DOMBRELIX_FUZZ=ON -DBUILD_TESTING=OFF
+	cmake --build $(FUZZBUILD) -j $(JOBS)
+	FUZZTIME=$(FUZZTIME) FUZZJOBS=$(FUZZJOBS) bash tools/fuzz.sh $(FUZZBUILD)
+
 bench: build
 	bash bench/run $(BUILD)/ombrelix
 
 clean:
-	rm -rf $(BUILD) $(SANBUILD)
+	rm -rf $(BUILD) $(SANBUILD) $(FUZZBUILD)

@@ -1,14 +1,24 @@
 #!/usr/bin/env bash
 # Checks for the build tools, GNU readline, GoogleTest and groff, installing Debian's
-# packages when they are missing.
+# packages when they are missing; with the argument "clang", for the fuzz build's
+# compiler instead.
 set -euo pipefail
 missing=()
-command -v cmake >/dev/null 2>&1 || missing+=(cmake)
-command -v g++ >/dev/null 2>&1 || missing+=(g++)
-command -v make >/dev/null 2>&1 || missing+=(make)
-[ -f /usr/include/gtest/gtest.h ] || missing+=(libgtest-dev)
-[ -f /usr/include/readline/readline.h ] || missing+=(libreadline-dev)
-command -v groff >/dev/null 2>&1 || missing+=(groff-base)
+if [ "${1:-}" = clang ]; then
+  command -v clang++ >/dev/null 2>&1 || missing+=(clang)
+  # libFuzzer's runtime is only a recommendation of the compiler's package.
+  dpkg -s libclang-rt-dev >/dev/null 2>&1 || missing+=(libclang-rt-dev)
+  command -v cmake >/dev/null 2>&1 || missing+=(cmake)
+  command -v make >/dev/null 2>&1 || missing+=(make)
+  [ -f /usr/include/readline/readline.h ] || missing+=(libreadline-dev)
+else
+  command -v cmake >/dev/null 2>&1 || missing+=(cmake)
+  command -v g++ >/dev/null 2>&1 || missing+=(g++)
+  command -v make >/dev/null 2>&1 || missing+=(make)
+  [ -f /usr/include/gtest/gtest.h ] || missing+=(libgtest-dev)
+  [ -f /usr/include/readline/readline.h ] || missing+=(libreadline-dev)
+  command -v groff >/dev/null 2>&1 || missing+=(groff-base)
+fi
 [ ${#missing[@]} -eq 0 ] && exit 0
 echo "Installing missing packages: ${missing[*]}"
 if [ "$(id -u)" -ne 0 ]; then

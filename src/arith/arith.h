@@ -50,8 +50,25 @@ extern const SpecialEntry specialtable[NUMSPECIAL];
 Nodeptr factorial(Session& s, const Node* node);
 
 // ---- evaluator ---------------------------------------------------------------------
+// Evaluation levels, and parentheses being parsed, at most.
+constexpr int MAXDEPTH = 2000;
+// Counts one level of s.depth for as long as it lives.
+struct Depth {
+  int& depth;
+  explicit Depth(int& d) : depth(d) { ++depth; }
+  ~Depth() { --depth; }
+  Depth(const Depth&) = delete;
+  Depth& operator=(const Depth&) = delete;
+};
 // The value of a tree (owned by the caller): names resolve against the
 // variables or stay symbolic. Null without a value, or with the error set.
 Nodeptr evaluate(Session& s, const Node* node);
+// The message of an evaluation, a tree or a parse nested beyond the limits.
+extern const char* const toodeep;
+// Folds every operator whose operands are all numbers, from the leaves up,
+// as the parser folds a line: a call that stays symbolic keeps its
+// arguments as written, but a user function's arguments may have been put
+// into them. Null with the error set when a fold fails.
+Nodeptr foldconstants(Session& s, Nodeptr tree);
 // Parses and evaluates one expression at the cursor; null with the error set.
 Nodeptr evaltext(Session& s, const char*& cursor);

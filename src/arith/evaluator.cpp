@@ -1,43 +1,40 @@
 // The evaluator: names resolve against the variables or stay symbolic, user
 // functions are called by substitution, operators reach their handlers.
+#include <algorithm>
 #include <cstring>
 
 #include "arith/arith.h"
 #include "expr/expr.h"
 #include "session/session.h"
 
-namespace {
-
 // A function that calls itself, or a very long chain of variables, would
 // otherwise recurse until the stack gives out.
-constexpr int MAXDEPTH = 2000;
 const char* const toodeep = "Error: expression nested too deeply.\n";
 
-struct Depth {
-  int& depth;
-  explicit Depth(int& d) : depth(d) { ++depth; }
-  ~Depth() { --depth; }
-  Depth(const Depth&) = delete;
-  Depth& operator=(const Depth&) = delete;
-};
+namespace {
 
-void trace(Session& s, const char* label, const Node* node) {
-  s.out(label);
-  shownode(s, node);
-  s.out("\n");
+// The places where the name stands in the tree, except as the name of a call.
+std::size_t places(const std::string& name, const Node* tree) {
+  if (!tree) return 0;
+  if (tree->type == NT_NAME) return nameval(tree) == name;
+  if (!iscompound(tree)) return 0;
+  const Children& k = kids(tree);
+  std::size_t n = 0;
+  for (std::size_t i = tree->type == NT_CALL ? 1 : 0; i < k.size(); ++i) n += places(name, k[i].get());
+  return n;
 }
 
-// Puts a copy of value wherever the name stands in the tree, except as the
-// name of a call.
-void substitute(const std::string& name, const Node* value, Nodeptr& tree) {
-  if (!tree) return;
+// Puts the value at those places: copies of it, and at the last one the
+// value itself, which saves copying an argument that grows.
+void substitute(const std::string& name, Nodeptr& value, Nodeptr& tree, std::size_t& left) {
+  if (!tree || !left) return;
   if (tree->type == NT_NAME) {
-    if (nameval(tree.get()) == name) tree = copynode(value);
+    if (nameval(tree.get()) == name) tree = --left ? copynode(value.get()) : std::move(value);
     return;
   }
   if (!iscompound(tree.get())) return;
   Children& k = kids(tree.get());
-  for (std::size_t i = tree->type == NT_CALL ? 1 : 0; i < k.size(); ++i) substitute(name, value, k[i]);
+  for (std::size_t i = tree->type == NT_CALL ? 1 : 0; i < k.size(); ++i) substitute(name, value, k[i], left);
 }
 
 Nodeptr calluser(Session& s, const FuncDef& f, const Node* call) {
@@ -45,21 +42,24 @@ Nodeptr calluser(Session& s, const FuncDef& f, const Node* call) {
   const Children& params = kids(f.params.get());
   const Children& args = kids(call);
   for (std::size_t i = 1; i < args.size(); ++i) {
-    const Nodeptr v = evaluate(s, args[i].get());
-    if (s.set.tracing) {
-      s.say("Parameter %zu evaluated to: ", i);
-      shownode(s, v.get());
-      s.out("\n");
+    Nodeptr v = evaluate(s, args[i].get());
+    if (s.traceline()) {
+      std::string label;
+      appendf(label, "Parameter %zu evaluated to: ", i);
+      s.tracenode(label, v.get());
     }
     // An argument that failed fails the call; its error is the line's.
     if (s.failed()) return nullptr;
-    if (i <= params.size() && v) substitute(nameval(params[i - 1].get()), v.get(), work);
+    if (i > params.size() || !v) continue;
+    const std::string& name = nameval(params[i - 1].get());
+    std::size_t left = places(name, work.get());
+    substitute(name, v, work, left);
   }
   return evaluate(s, work.get());
 }
 
 Nodeptr evalvar(Session& s, const std::string& name) {
-  if (s.set.tracing) s.say("Evaluating variable '%s'.\n", name.c_str());
+  if (s.traceline()) s.say("Evaluating variable '%s'.\n", name.c_str());
   bool retry = false;
   for (const Symbols::Varpos& it : s.symbols.varsnamed(name)) {
     VarDef& v = *it;
@@ -81,7 +81,7 @@ Nodeptr evalvar(Session& s, const std::string& name) {
 
 Nodeptr evalcall(Session& s, const Node* call) {
   const std::string& name = nameval(child(call, 0));
-  if (s.set.tracing) s.say("Evaluating function '%s'.\n", name.c_str());
+  if (s.traceline()) s.say("Evaluating function '%s'.\n", name.c_str());
   if (const FuncDef* f = s.symbols.findfunc(name)) return calluser(s, *f, call);
   for (const SpecialEntry& e : specialtable) {
     if (name != e.name) continue;
@@ -127,7 +127,7 @@ Nodeptr evaluate(Session& s, const Node* node) {
     return nullptr;
   }
   const Depth level(s.depth);
-  if (s.set.tracing && !isconstant(node)) trace(s, "Evaluating: ", node);
+  if (!isconstant(node) && s.traceline()) s.tracenode("Evaluating: ", node);
   Nodeptr result;
   switch (node->type) {
     case NT_NULL: break;
@@ -139,11 +139,29 @@ Nodeptr evaluate(Session& s, const Node* node) {
     case NT_CALL: result = evalcall(s, node); break;
     default:
       result = evalop(s, node);
-      if (s.set.tracing) trace(s, "Result: ", result.get());
+      if (s.traceline()) s.tracenode("Result: ", result.get());
       break;
   }
   if (result && result->type == NT_FRACTION) reducefraction(result);
+  if (result && result->height > MAXHEIGHT) {
+    s.fail(E_USAGE, toodeep);
+    return nullptr;
+  }
   return result;
+}
+
+Nodeptr foldconstants(Session& s, Nodeptr tree) {
+  if (!iscompound(tree.get())) return tree;
+  Children& k = kids(tree.get());
+  bool constants = tree->type != NT_CALL;
+  tree->height = 1;
+  for (std::size_t i = tree->type == NT_CALL ? 1 : 0; i < k.size(); ++i) {
+    k[i] = foldconstants(s, std::move(k[i]));
+    if (s.failed() || !k[i]) return nullptr;
+    constants = constants && isconstant(k[i].get());
+    tree->height = std::max(tree->height, k[i]->height + 1);
+  }
+  return constants ? evaluate(s, tree.get()) : std::move(tree);
 }
 
 Nodeptr evaltext(Session& s, const char*& cursor) {

@@ -93,7 +93,7 @@ Nodeptr callmath(Session& s, const Node* call, int index) {
   Nodeptr v = evaluate(s, child(call, 1));
   if (s.failed()) return nullptr;
   double x;
-  if (!v) return copynode(call);
+  if (!v) return foldconstants(s, copynode(call));
   switch (v->type) {
     case NT_INTEGER: x = intval(v.get()); break;
     case NT_FRACTION: x = static_cast<double>(fracval(v.get()).num) / fracval(v.get()).den; break;
@@ -125,7 +125,7 @@ Nodeptr callmath(Session& s, const Node* call, int index) {
       break;
     }
     default:
-      return copynode(call);
+      return foldconstants(s, copynode(call));
   }
 
   const double y = mathtable[index].routine(s, x);

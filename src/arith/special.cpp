@@ -2,6 +2,7 @@
 // DERIVATIVE. Factorial is also the handler of the '!' operator.
 #include <cmath>
 #include <cstdint>
+#include <string>
 
 #include "arith/arith.h"
 #include "expr/expr.h"
@@ -92,7 +93,10 @@ Nodeptr integrate(Session& s, const Node* f, const Node* a, const Node* b, const
 
   const double partitions = s.set.partitions;
   const double delta = (hi - lo) / partitions;
-  s.say("Integrating...\n Delta = %g\n", delta);
+  std::string line = "Integrating...\n Delta = ";
+  printreal(s, line, delta);
+  line += '\n';
+  s.out(line);
   if (std::fabs(delta) == 0) {
     s.warn("Cannot integrate on a non-existent interval!\n");
     return nullptr;

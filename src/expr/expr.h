@@ -39,6 +39,7 @@ using Children = std::vector<Nodeptr>;
 // arguments) and an operator own their parts.
 struct Node {
   int16_t type;
+  int32_t height = 1;  // levels of the tree from this node down
   std::variant<std::monostate, std::string, int32_t, Fraction, double, Dimnum, Children> data;
   Pool* pool;
 
@@ -47,6 +48,10 @@ struct Node {
   Node(const Node&) = delete;
   Node& operator=(const Node&) = delete;
 };
+
+// No tree may be deeper: the routines that walk trees recurse, and a tree
+// that cannot be evaluated could not be kept or saved usefully either.
+constexpr int MAXHEIGHT = 2000;
 
 // Makes a node of the pool; memory running out here stops the program.
 Nodeptr allocnode(Pool& pool, int16_t type);
@@ -58,8 +63,8 @@ Nodeptr newdimnum(Pool& pool, double value = 1.0, const DimVector& dims = DimVec
 Nodeptr newcompound(Pool& pool, int16_t type);
 Nodeptr newunary(Pool& pool, int16_t type, Nodeptr child);
 Nodeptr newbinary(Pool& pool, int16_t type, Nodeptr left, Nodeptr right);
-// Appends a child to an operator or call; returns it, or null (and the child
-// is dropped) when the parent is no compound.
+// Appends a child to an operator or call, raising the parent's height;
+// returns it, or null (and the child is dropped) when the parent is no compound.
 Node* linknode(Node* parent, Nodeptr child);
 // A deep copy in the same pool; null for null and for NT_NULL.
 Nodeptr copynode(const Node* node);
@@ -102,10 +107,16 @@ Nodeptr parseexpr(Session& s, const char*& cursor);
 
 // ---- printer -------------------------------------------------------------------------
 // Appends the text of a node; forfile writes numbers so that they read back
-// exactly whatever the base.
-void printnode(const Session& s, std::string& out, const Node* node, bool forfile = false);
+// exactly whatever the base. Once out holds limit characters the rest of
+// the tree is left out.
+void printnode(const Session& s, std::string& out, const Node* node, bool forfile = false,
+               std::size_t limit = std::string::npos);
 // Prints the node on the console.
 void shownode(Session& s, const Node* node);
 // A real as the printer writes it: on the console "%g" to the significant
-// digits of the DIGITS setting, with nan and inf spelt plainly.
+// digits of the DIGITS setting, with nan and inf spelt plainly; forfile
+// writes the shortest digits that read back as the same real.
 void printreal(const Session& s, std::string& out, double value, bool forfile = false);
+// Those shortest digits of a finite real, in decimal, with a point or an
+// exponent so that they read back as a real.
+void exactreal(std::string& out, double value);

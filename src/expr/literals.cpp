@@ -190,10 +190,6 @@ Nodeptr getnumber(Session& ss, const char*& cursor, bool* minus) {
   }
   cursor = s;
 
-  if (ss.set.tracing) {
-    ss.out("Number parsed: ");
-    shownode(ss, result.get());
-    ss.out("\n");
-  }
+  if (ss.traceline()) ss.tracenode("Number parsed: ", result.get());
   return result;
 }

@@ -1,5 +1,6 @@
 // The node pool: every value and expression tree is made and copied here,
 // and counted in its pool from its making to its end.
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <new>
@@ -85,6 +86,7 @@ std::size_t childcount(const Node* n) { return iscompound(n) ? kids(n).size() : 
 Node* linknode(Node* parent, Nodeptr c) {
   if (!iscompound(parent) || !c) return nullptr;
   Children& k = kids(parent);
+  parent->height = std::max(parent->height, c->height + 1);
   try {
     k.push_back(std::move(c));
   } catch (const std::bad_alloc&) {

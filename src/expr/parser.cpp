@@ -52,7 +52,17 @@ Nodeptr fold(Session& s, Nodeptr node) {
   return evaluate(s, node.get());
 }
 
+// Parentheses and calls nest the parser itself, which must stop before the
+// stack does; so must trees deeper than any routine may walk.
+bool toodeepnow(Session& s, const Node* built) {
+  if (s.depth < MAXDEPTH && (!built || built->height <= MAXHEIGHT)) return false;
+  s.fail(E_USAGE, toodeep);
+  return true;
+}
+
 Nodeptr getparens(Session& s, const char*& cursor) {
+  const Depth level(s.depth);
+  if (toodeepnow(s, nullptr)) return nullptr;
   ++cursor;
   Nodeptr inner = parseexpr(s, cursor);
   if (s.failed()) return nullptr;
@@ -68,7 +78,9 @@ Nodeptr getname(Session& s, const char*& cursor) {
   skipwhite(cursor);
   if (*cursor != '(') return newname(s.pool, word);
 
-  if (s.set.tracing) s.say("Parsing function: '%s'\n", word);
+  if (s.traceline()) s.say("Parsing function: '%s'\n", word);
+  const Depth level(s.depth);
+  if (toodeepnow(s, nullptr)) return nullptr;
   Nodeptr call = newcompound(s.pool, NT_CALL);
   linknode(call.get(), newname(s.pool, word));
   do {
@@ -77,14 +89,11 @@ Nodeptr getname(Session& s, const char*& cursor) {
     if (s.failed()) return nullptr;
     Node* kept = linknode(call.get(), std::move(arg));
     skipwhite(cursor);
-    if (s.set.tracing) {
-      s.out("Parameter parsed: ");
-      shownode(s, kept);
-      s.out("\n");
-    }
+    if (s.traceline()) s.tracenode("Parameter parsed: ", kept);
   } while (*cursor == ',');
   if (*cursor == ')') {
     ++cursor;
+    if (toodeepnow(s, call.get())) return nullptr;
     return call;
   }
   s.fail(E_PARENS);
@@ -103,7 +112,7 @@ constexpr int NEGATE = NT_NEG - NT_OPBASE;
 }  // namespace
 
 Nodeptr parseexpr(Session& s, const char*& cursor) {
-  if (s.set.tracing) s.say("Parsing: '%s'\n", cursor);
+  if (s.traceline()) s.tracetext("Parsing: '", cursor, "'\n");
   std::vector<int> ops{0};
   std::vector<Nodeptr> operands;
   operands.emplace_back();
@@ -138,11 +147,11 @@ Nodeptr parseexpr(Session& s, const char*& cursor) {
         }
         ops.pop_back();
         value = fold(s, std::move(node));
-        if (s.failed()) return nullptr;
+        if (s.failed() || toodeepnow(s, value.get())) return nullptr;
       }
       if (optable[k].kind == OK_POSTFIX) {
         value = fold(s, newunary(s.pool, static_cast<int16_t>(NT_OPBASE + k), std::move(value)));
-        if (s.failed()) return nullptr;
+        if (s.failed() || toodeepnow(s, value.get())) return nullptr;
         continue;
       }
       ops.push_back(k);

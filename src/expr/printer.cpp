@@ -1,9 +1,11 @@
 // The printer: the text form of every node, for the console and for
 // definitions files. Trees print fully parenthesised.
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <string_view>
 
 #include "arith/arith.h"
 #include "expr/expr.h"
@@ -24,6 +26,15 @@ std::string digits(long long magnitude, int base) {
 
 }  // namespace
 
+void exactreal(std::string& out, double v) {
+  char buf[40];
+  const char* end = std::to_chars(buf, buf + sizeof buf, v).ptr;
+  const std::string_view text(buf, static_cast<std::size_t>(end - buf));
+  out += text;
+  // "2" would read back as an integer.
+  if (text.find_first_of(".e") == std::string_view::npos) out += ".0";
+}
+
 void printreal(const Session& s, std::string& out, double v, bool forfile) {
   const int base = s.set.base;
   // Only base 10 reads "0.5" as a half; elsewhere the decimal prefix keeps it.
@@ -41,8 +52,10 @@ void printreal(const Session& s, std::string& out, double v, bool forfile) {
   } else if (!forfile) {
     appendf(out, "%.*g", s.set.digits, v);
   } else {
-    if (base != 10) out += v < 0 ? "-" : "";
-    appendf(out, "%s%.15g", prefix, base != 10 ? std::fabs(v) : v);
+    // The sign goes before the prefix; negative zero keeps it.
+    if (std::signbit(v)) out += '-';
+    out += prefix;
+    exactreal(out, std::fabs(v));
   }
 }
 
@@ -94,26 +107,36 @@ void putfraction(const Session& s, std::string& out, Fraction f, bool forfile) {
 }
 
 void putdimnum(const Session& s, std::string& out, const Dimnum& d, bool forfile) {
-  // A complaint about the unit belongs on the console, where it shows
-  // before the number that needed the unit.
-  std::string unit = defaultunit(s, d, forfile ? nullptr : &out);
-  if (forfile && std::isnan(d.value)) {
-    // The NaN must come out of dimensioned operands to keep its unit.
-    out += '(';
-    printreal(s, out, HUGE_VAL, true);
-    out += ' ' + unit + " - ";
-    printreal(s, out, HUGE_VAL, true);
-    out += ' ' + unit + ')';
+  if (forfile) {
+    // In dimension names, which read back without touching the value; a
+    // number without dimension is a number per nothing.
+    std::string dims;
+    if (!putdims(s, dims, d.dims)) dims = " PER";
+    if (std::isnan(d.value)) {
+      // The NaN must come out of dimensioned operands to keep its dimension.
+      out += '(';
+      printreal(s, out, HUGE_VAL, true);
+      out += dims + " - ";
+      printreal(s, out, HUGE_VAL, true);
+      out += dims + ')';
+      return;
+    }
+    printreal(s, out, d.value, true);
+    out += dims;
     return;
   }
-  printreal(s, out, d.value, forfile);
+  // A complaint about the unit belongs on the console, where it shows
+  // before the number that needed the unit.
+  const std::string unit = defaultunit(s, d, &out);
+  printreal(s, out, d.value, false);
   out += ' ';
   out += unit;
 }
 
 }  // namespace
 
-void printnode(const Session& s, std::string& out, const Node* node, bool forfile) {
+void printnode(const Session& s, std::string& out, const Node* node, bool forfile, std::size_t limit) {
+  if (out.size() >= limit) return;
   if (!node) {
     out += "<NULL> ";
     return;
@@ -131,7 +154,7 @@ void printnode(const Session& s, std::string& out, const Node* node, bool forfil
       out += '(';
       for (std::size_t i = 1; i < k.size(); ++i) {
         if (i > 1) out += ',';
-        printnode(s, out, k[i].get(), forfile);
+        printnode(s, out, k[i].get(), forfile, limit);
       }
       out += ')';
       return;
@@ -142,19 +165,26 @@ void printnode(const Session& s, std::string& out, const Node* node, bool forfil
   out += '(';
   switch (op.kind) {
     case OK_BINARY:
-      printnode(s, out, child(node, 0), forfile);
+      // A number before a word such as AND could read it as a unit.
+      if (forfile && isletter(op.name[0]) && isconstant(child(node, 0))) {
+        out += '(';
+        printnode(s, out, child(node, 0), forfile, limit);
+        out += ')';
+      } else {
+        printnode(s, out, child(node, 0), forfile, limit);
+      }
       out += ' ';
       out += op.name;
       out += ' ';
-      printnode(s, out, child(node, 1), forfile);
+      printnode(s, out, child(node, 1), forfile, limit);
       break;
     case OK_PREFIX:
       out += op.name;
       out += ' ';
-      printnode(s, out, child(node, 0), forfile);
+      printnode(s, out, child(node, 0), forfile, limit);
       break;
     default:
-      printnode(s, out, child(node, 0), forfile);
+      printnode(s, out, child(node, 0), forfile, limit);
       out += ' ';
       out += op.name;
       break;

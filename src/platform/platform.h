@@ -3,6 +3,7 @@
 #include <csignal>
 #include <cstddef>
 #include <cstdint>
+#include <cstdio>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -48,3 +49,17 @@ int runcommand(const char* command);
 unsigned long freememory();
 // The directory of the running executable, ending in '/', or empty.
 std::string programdir(const char* argv0);
+
+// Opens a regular file for reading without ever waiting: a directory, a
+// device or a FIFO is refused at once. Null when the file cannot be had;
+// dev and ino get the file's identity.
+std::FILE* openregular(const char* path, std::uint64_t& dev, std::uint64_t& ino);
+
+enum class Saved { ok, noopen, failed };
+// Replaces the file at path (through symbolic links, its target) by data in
+// one step: a temporary file beside it is written, synced and renamed over
+// it, keeping the old file's permissions. On any failure the old file stays
+// as it was and no temporary file is left. noopen: the file could not be
+// created; failed: a write, the sync or the rename failed, with the
+// system's reason. Devices and FIFOs are written straight, unsynced.
+Saved writeatomic(const std::string& path, std::string_view data, std::string& reason);

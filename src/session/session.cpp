@@ -68,3 +68,30 @@ void Session::warnf(const char* format, ...) {
   vput([this](std::string_view t) { console->warn(t); }, format, args);
   va_end(args);
 }
+
+bool Session::traceline() {
+  if (!set.tracing) return false;
+  if (tracelines++ < TRACELINES) return true;
+  if (tracelines == TRACELINES + 1) out("(The trace of this line stops here.)\n");
+  return false;
+}
+
+void Session::tracenode(std::string_view label, const Node* node) {
+  std::string text(label);
+  const std::size_t limit = text.size() + TRACEWIDTH;
+  printnode(*this, text, node, false, limit);
+  if (text.size() > limit) {
+    text.resize(limit);
+    text += "...";
+  }
+  text += '\n';
+  out(text);
+}
+
+void Session::tracetext(std::string_view label, std::string_view text, std::string_view end) {
+  std::string line(label);
+  line += text.substr(0, TRACEWIDTH);
+  if (text.size() > TRACEWIDTH) line += "...";
+  line += end;
+  out(line);
+}

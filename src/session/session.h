@@ -51,7 +51,16 @@ struct Settings {
   double partitions = 20;
   bool unattended = false;  // nobody answers: no "Convert to: ", replacing needs no yes
   bool hints = false;       // a person at the terminal: unknown words get close names
+  // Set by embedders that run untrusted lines (the fuzzers): SYSTEM is
+  // refused, and LOAD and SAVE take only names in the working directory.
+  bool confined = false;
   bool operator==(const Settings&) const = default;
+};
+
+// A file's identity: its device and inode.
+struct Fileid {
+  std::uint64_t dev = 0, ino = 0;
+  bool operator==(const Fileid&) const = default;
 };
 
 // ORDER of the records in the start-up mark: the last of each kind that the
@@ -77,6 +86,10 @@ struct Session {
   Symbols symbols;
   StartupMark mark;
   int nesting = 0;  // definitions files being read
+  std::vector<Fileid> loading;  // the files being read, outermost first
+  // The message of the first LOAD inside a file that failed, which the
+  // outermost LOAD tells.
+  std::string loadproblem;
   bool quit = false;  // QUIT was given: the run ends after this line
   long failedlines = 0;  // lines that ended in an error; the start-up snapshot needs none
 
@@ -86,6 +99,7 @@ struct Session {
   const char* errortext = nullptr;  // constant usage text, the made message, or null
   std::string errormessage;         // a message made for the line's error
   int depth = 0;                    // evaluation levels
+  long tracelines = 0;              // trace lines the current line has shown
 
   bool failed() const { return errorcode != E_NONE; }
   // Sets the line's error unless one is set already.
@@ -104,6 +118,18 @@ struct Session {
     errorcode = E_NONE;
     errortext = nullptr;
   }
+
+  // A runaway line would trace without end, and a trace line can show a
+  // whole tree: each line's trace stops after TRACELINES lines, and a shown
+  // node or text is cut at TRACEWIDTH characters.
+  static constexpr long TRACELINES = 10000;
+  static constexpr std::size_t TRACEWIDTH = 1000;
+  // True when tracing is on and the current line may show one more trace
+  // line; the first one past the limit says that the trace stops.
+  bool traceline();
+  // Shows a trace line: the label, then the node or the text, cut.
+  void tracenode(std::string_view label, const Node* node);
+  void tracetext(std::string_view label, std::string_view text, std::string_view end);
 
   void out(std::string_view text) { console->out(text); }
   void warn(std::string_view text) { console->warn(text); }

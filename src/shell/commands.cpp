@@ -120,6 +120,7 @@ void dofraction(Session& s, char* args) {
 
 void dosystem(Session& s, char* args) {
   // The command writes to the same console; what we printed must come first.
+  if (s.set.confined) return s.fail(E_USAGE, "Error: Unable to run shell.\n");
   s.console->flush();
   if (runcommand(args) != 0) s.fail(E_USAGE, "Error: Unable to run shell.\n");
 }

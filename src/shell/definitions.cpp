@@ -60,6 +60,11 @@ bool makerecord(Session& s, Make make, const char* what) {
 
 void usage(Session& s, const char* text) { s.fail(E_USAGE, text); }
 
+// A name must begin with a letter: anything else could not be spelt again
+// in a formula, a unit expression or a saved file.
+const char* const badname = "Invalid name.\n";
+bool isname(const char* word) { return isletter(static_cast<unsigned char>(*word)); }
+
 const char* const letusage =
     "Error: missing '='. To use LET type:\n  LET <variable name> = <expression>\nor\n"
     "  LET <variable name> := <expression>\n";
@@ -89,6 +94,10 @@ void dodimension(Session& s, char* args) {
   getword(p, name);
   if (!*name) {
     if (s.set.verbose) s.warn("Missing dimension name.\n");
+    return;
+  }
+  if (!isname(name)) {
+    if (s.set.verbose) s.out(badname);
     return;
   }
   if (s.units.finddim(name)) {
@@ -133,6 +142,10 @@ void dounit(Session& s, char* args) {
   if (*p) ++p;
   if (!*p) {
     if (s.set.verbose) s.warn("Missing dimension specifier.\n");
+    return;
+  }
+  if (!isname(name)) {
+    if (s.set.verbose) s.out(badname);
     return;
   }
   getunit(s, p, 1, work);
@@ -207,10 +220,12 @@ void dolet(Session& s, char* args) {
   const bool evalmode = *p == ':';
   if (evalmode) ++p;
   if (*p != '=') return usage(s, letusage);
+  if (!isname(name)) return usage(s, badname);
   ++p;
   skipwhite(p);
 
-  Nodeptr value = parseexpr(s, p);
+  // "<NULL>", as LIST and SAVE show a variable without value, gives none.
+  Nodeptr value = std::strcmp(p, "<NULL>") == 0 ? nullptr : parseexpr(s, p);
   if (s.failed()) return;
   if (evalmode) {
     value = evaluate(s, value.get());
@@ -245,6 +260,9 @@ void dodefine(Session& s, char* args) {
     skipwhite(p);
   } while (*p == ',');
   if (*p != ')') return usage(s, defineusage);
+  if (!isname(name)) return usage(s, badname);
+  for (const Nodeptr& param : kids(params.get()))
+    if (!isname(nameval(param.get()).c_str())) return usage(s, badname);
   ++p;
   skipwhite(p);
   if (*p == '=') ++p;

@@ -110,6 +110,7 @@ void runline(Session& s, char* line) {
 
 void doline(Session& s, char* line) {
   s.clearerror();
+  s.tracelines = 0;
   runline(s, line);
   if (s.failed()) ++s.failedlines;
 }

@@ -1,17 +1,21 @@
 // Definitions files: LOAD and SAVE, the reader that runs each line through
 // the dispatcher, and the start-up mark that separates the built-in
 // definitions from the user's.
+#include <algorithm>
+#include <charconv>
+#include <cmath>
 #include <cstdio>
 #include <cstring>
 #include <iterator>
+#include <string>
 
+#include "platform/platform.h"
 #include "shell/commands.h"
 #include "shell/shell.h"
 
 namespace {
 
-constexpr std::size_t FILELINESIZE = 198;  // 197 characters and the terminator
-constexpr int MAXNESTING = 16;              // a file that loads itself stops here
+constexpr int MAXNESTING = 16;  // files that load each other in a chain stop here
 
 // A file handle closed on every way out.
 struct File {
@@ -26,20 +30,45 @@ struct File {
 
 // A vector in dimension names. The all-zero vector is spelt as a dimension
 // over itself, so that the line reads back as dimensionless instead of
-// failing or turning into a new fundamental dimension.
+// failing or turning into a new fundamental dimension; without any
+// dimension it is "PER" alone, which reads as nothing over nothing.
 void savevector(const Session& s, std::string& out, const DimVector& v) {
-  if (putdims(s, out, v) || s.units.dims.empty() || !s.units.dimcount) return;
+  if (putdims(s, out, v)) return;
+  if (!s.units.dimcount) {
+    out += " PER";
+    return;
+  }
   const std::string& first = s.units.dims.front().name;
   out += ' ' + first + " PER " + first;
 }
 
-// A directory opens for reading on POSIX systems but fails at the first
-// read; such a file counts as one that cannot be opened.
-bool readable(std::FILE* f) {
-  const int c = std::fgetc(f);
-  if (c == EOF) return !std::ferror(f);
-  std::ungetc(c, f);
-  return true;
+void shortest(std::string& out, double v) {
+  char buf[40];
+  out.append(buf, std::to_chars(buf, buf + sizeof buf, v).ptr);
+}
+
+// The amount of a UNIT line: a number whose reciprocal, as the line is read,
+// is the unit's factor exactly. 1/factor itself need not be one, but one
+// lies within a few steps of it; the shortest near it is taken.
+void unitamount(std::string& out, double factor) {
+  const double guess = 1 / factor;
+  std::string best, text;
+  auto consider = [&](double v) {
+    if (!std::isfinite(v) || 1 / v != factor) return;
+    text.clear();
+    shortest(text, v);
+    if (best.empty() || text.size() < best.size()) best = text;
+  };
+  consider(guess);
+  double below = guess, above = guess;
+  for (int step = 1; step <= 1 << 16 && (step <= 8 || best.empty()); ++step) {
+    below = std::nextafter(below, -HUGE_VAL);
+    above = std::nextafter(above, HUGE_VAL);
+    consider(below);
+    consider(above);
+  }
+  if (best.empty()) shortest(best, guess);
+  out += best;
 }
 
 template <class List, class T>
@@ -50,19 +79,74 @@ typename List::const_iterator after(const List& list, const T* mark) {
   return list.cbegin();
 }
 
-// The next line that is not empty once its comment is cut off; false at the
-// end. number counts the lines read, blank ones too.
-bool nextline(std::FILE* file, char* buf, long& number) {
-  for (;;) {
-    if (!std::fgets(buf, FILELINESIZE, file)) {
-      buf[0] = '\0';
-      return false;
-    }
-    if (std::strchr(buf, '\n') || std::feof(file)) ++number;
-    if (char* semicolon = std::strchr(buf, ';')) *semicolon = '\0';
-    squeeze(buf);
-    if (buf[0]) return true;
+// One line of a file, whatever its length, without its line end; false at
+// the end of the file. The dispatcher stops at a NUL byte, so what follows
+// one is not even kept.
+bool fileline(std::FILE* f, std::string& line) {
+  line.clear();
+  int c = std::getc(f);
+  if (c == EOF) return false;
+  bool cut = false;
+  for (; c != EOF && c != '\n'; c = std::getc(f)) {
+    if (c == '\0') cut = true;
+    if (!cut) line += static_cast<char>(c);
   }
+  return true;
+}
+
+// Runs every line through the dispatcher, silently, once its comment is cut
+// off; each line gets a buffer of its own size.
+template <class Next>
+void runlines(Session& s, const char* name, Next next) {
+  const int16_t oldverbose = s.set.verbose;
+  const int16_t oldtracing = s.set.tracing;
+  s.set.verbose = 0;
+  ++s.nesting;
+  std::string line;
+  long number = 0;
+  while (!s.quit && next(line)) {
+    ++number;
+    if (const std::size_t semicolon = line.find(';'); semicolon != std::string::npos) line.resize(semicolon);
+    squeeze(line.data());
+    if (line[0]) doline(s, line.data());
+    // What the file defined so far stays.
+    if (s.console->interrupted()) {
+      s.say("Interrupted at line %ld of %s.\n", number, name);
+      break;
+    }
+  }
+  --s.nesting;
+  s.set.verbose = oldverbose;
+  s.set.tracing = static_cast<int16_t>(s.set.tracing || oldtracing);
+  // The silenced error of the file's last line is not this command's error.
+  s.clearerror();
+  // What went wrong with a LOAD inside the file is told once, by the
+  // outermost LOAD.
+  if (oldverbose && !s.loadproblem.empty()) {
+    s.warn(s.loadproblem);
+    s.loadproblem.clear();
+  }
+}
+
+// A LOAD that cannot go ahead says why at the prompt; inside a file the
+// first such message is kept for the outermost LOAD.
+void loadproblem(Session& s, const std::string& message) {
+  if (s.set.verbose) s.warn(message);
+  else if (s.loadproblem.empty()) s.loadproblem = message;
+}
+
+bool confinedpath(const Session& s, const char* path) { return s.set.confined && std::strchr(path, '/'); }
+
+}  // namespace
+
+void markstartup(Session& s) {
+  StartupMark& mark = s.mark;
+  mark.lastfunc = s.symbols.funcs.empty() ? nullptr : &s.symbols.funcs.back();
+  mark.lastvar = &s.symbols.vars.back();
+  mark.lastunit = s.units.unittail;
+  mark.lastderived = s.units.dimtail;
+  mark.lastfund = s.units.fundtail;
+  mark.lastscale = s.units.scaletail;
 }
 
 std::string savedtext(const Session& s, bool all) {
@@ -81,7 +165,8 @@ std::string savedtext(const Session& s, bool all) {
     if (&d == (fundamental ? mark.lastfund : mark.lastderived)) skipping = false;
   }
   for (auto u = all ? s.units.units.cbegin() : after(s.units.units, mark.lastunit); u != s.units.units.cend(); ++u) {
-    appendf(out, "\nUNIT %s %.15g", u->name.c_str(), 1 / u->factor);
+    out += "\nUNIT " + u->name + ' ';
+    unitamount(out, u->factor);
     savevector(s, out, u->dims);
   }
   // A scale is written as it was declared; the units it names come first.
@@ -95,51 +180,44 @@ std::string savedtext(const Session& s, bool all) {
   return out;
 }
 
-}  // namespace
-
-void markstartup(Session& s) {
-  StartupMark& mark = s.mark;
-  mark.lastfunc = s.symbols.funcs.empty() ? nullptr : &s.symbols.funcs.back();
-  mark.lastvar = &s.symbols.vars.back();
-  mark.lastunit = s.units.unittail;
-  mark.lastderived = s.units.dimtail;
-  mark.lastfund = s.units.fundtail;
-  mark.lastscale = s.units.scaletail;
-}
-
 void readfile(Session& s, const char* path) {
+  const std::string name = path;
   if (s.nesting >= MAXNESTING) {
-    s.warnf("Can't load %s: definitions files nested too deeply.\n", path);
+    loadproblem(s, "Can't load " + name + ": definitions files nested too deeply.\n");
     return;
   }
-  const File file(std::fopen(path, "r"));
-  if (!file.f || !readable(file.f)) {
-    s.warnf("Can't open %s\n", path);
+  Fileid id;
+  const File file(confinedpath(s, path) ? nullptr : openregular(path, id.dev, id.ino));
+  if (!file.f) {
+    loadproblem(s, "Can't open " + name + "\n");
     return;
   }
-  const int16_t oldverbose = s.set.verbose;
-  const int16_t oldtracing = s.set.tracing;
-  s.set.verbose = 0;
-  ++s.nesting;
-  char line[FILELINESIZE];
-  long number = 0;
-  while (!s.quit && nextline(file.f, line, number)) {
-    doline(s, line);
-    // What the file defined so far stays.
-    if (s.console->interrupted()) {
-      s.say("Interrupted at line %ld of %s.\n", number, path);
-      break;
+  // A file that loads itself, directly or through others, would go round
+  // until the nesting limit, and fan out on the way.
+  for (const Fileid& open : s.loading) {
+    if (open == id) {
+      loadproblem(s, "Can't load " + name + ": it is already being loaded.\n");
+      return;
     }
   }
-  --s.nesting;
-  s.set.verbose = oldverbose;
-  s.set.tracing = static_cast<int16_t>(s.set.tracing || oldtracing);
-  // The silenced error of the file's last line is not this command's error.
-  s.clearerror();
+  s.loading.push_back(id);
+  runlines(s, path, [&](std::string& line) { return fileline(file.f, line); });
+  s.loading.pop_back();
+}
+
+void readtext(Session& s, std::string_view text) {
+  runlines(s, "the text", [&](std::string& line) {
+    if (text.empty()) return false;
+    const std::size_t end = std::min(text.find('\n'), text.size());
+    const std::string_view raw = text.substr(0, end);
+    line.assign(raw.substr(0, raw.find('\0')));
+    text.remove_prefix(std::min(end + 1, text.size()));
+    return true;
+  });
 }
 
 void doload(Session& s, char* args) {
-  if (s.set.tracing) s.say("Loading '%s'...\n", args);
+  if (s.traceline()) s.say("Loading '%s'...\n", args);
   readfile(s, args);
   if (s.set.verbose && !s.quit && !s.console->interrupted()) s.out("Done.\n");
 }
@@ -148,12 +226,16 @@ void dosave(Session& s, char* args) {
   const bool all = std::strncmp(args, "ALL ", 4) == 0;
   const char* path = all ? args + 4 : args;
   s.say("Saving '%s'...\n", path);
-  const File file(std::fopen(path, "w"));
-  if (!file.f) {
-    s.warnf("Can't open %s\n", path);
-  } else {
-    const std::string text = savedtext(s, all);
-    std::fwrite(text.data(), 1, text.size(), file.f);
+  std::string reason;
+  // What was printed comes first, should the file be the console itself.
+  s.console->flush();
+  const Saved result = confinedpath(s, path) ? Saved::noopen : writeatomic(path, savedtext(s, all), reason);
+  if (result == Saved::ok) {
+    if (s.set.verbose) s.out("Done.\n");
+    return;
   }
-  if (s.set.verbose) s.out("Done.\n");
+  // The old file is still there as it was; the line fails, without "Done.".
+  if (result == Saved::noopen) s.warnf("Can't open %s\n", path);
+  else s.warnf("Can't save %s: %s\n", path, reason.c_str());
+  s.fail(E_USAGE);
 }

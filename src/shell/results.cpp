@@ -43,7 +43,9 @@ void showresult(Session& s, const Node* node, const char* target) {
       answer = target;
       cut(answer);
       pending = false;
-    } else if (s.set.unattended) {
+    } else if (s.set.unattended || s.nesting) {
+      // Nobody answers in a script, and nothing reads the console while a
+      // file is read: the default unit.
       answer.clear();
     } else {
       if (!s.console->ask(dimstext(s, work) + "Convert to: ", answer)) answer.clear();

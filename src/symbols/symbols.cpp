@@ -82,9 +82,25 @@ bool Symbols::erasefunc(std::string_view name, const FuncDef*& mark) {
   return true;
 }
 
+namespace {
+
+// A record that an earlier one of its name hides (PREVIOUS's own first
+// record aside). A file's LET replaces the first record of a name, so a
+// file can hold only one record per name: the one that shows.
+bool hidden(const Symbols& sym, std::list<VarDef>::const_iterator v) {
+  for (const Symbols::Varpos& it : sym.varsnamed(v->name)) {
+    if (it == sym.vars.begin()) continue;
+    return std::list<VarDef>::const_iterator(it) != v;
+  }
+  return false;
+}
+
+}  // namespace
+
 void writedefs(const Session& s, std::string& out, std::list<VarDef>::const_iterator firstvar,
                std::list<FuncDef>::const_iterator firstfunc, bool forfile) {
   for (auto v = firstvar; v != s.symbols.vars.cend(); ++v) {
+    if (forfile && hidden(s.symbols, v)) continue;
     if (forfile) out += "LET ";
     out += v->name;
     out += " = ";

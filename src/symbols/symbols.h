@@ -40,6 +40,9 @@ struct Symbols {
   FuncDef* findfunc(std::string_view name);
   FuncDef& addfunc(const std::string& name, Nodeptr params, Nodeptr body);
   bool erasefunc(std::string_view name, const FuncDef*& mark);
+  // True when the lists and the indexes hold the same records in the same
+  // order (for tests and fuzzers).
+  bool wellformed() const;
 
  private:
   Nameindex<std::vector<Varpos>> varindex_;

@@ -96,17 +96,17 @@ int16_t getunit(Session& s, const char*& cursor, int sign, Dimnum& d, bool* read
     skipwhite(cursor);
     if (!*cursor) return finish();
 
-    char word[WORDSIZE];
-    getword(pending, word);
+    // Room for a word cut to size, a caret and a power cut to size: the
+    // power of a long name is not cut away with its end.
+    char word[2 * WORDSIZE];
+    getword(pending, word, WORDSIZE);
     if (*pending == '^') {
       ++pending;
       char power[WORDSIZE];
       getword(pending, power);
-      // Cut like any other word that is too long.
-      const std::string joined = std::string(word) + '^' + power;
-      const std::size_t n = std::min(joined.size(), sizeof word - 1);
-      joined.copy(word, n);
-      word[n] = '\0';
+      const std::size_t n = std::strlen(word);
+      word[n] = '^';
+      std::strcpy(word + n + 1, power);
     }
     upcaseall(word);
 

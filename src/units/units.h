@@ -97,6 +97,7 @@ class Recordindex {
     slots_[hole] = Slot{};
     --count_;
   }
+  std::size_t size() const { return count_; }
   // Room for n records without growing; at most three quarters are in use.
   void reserve(std::size_t n) {
     if (4 * n <= 3 * slots_.size()) return;
@@ -171,6 +172,9 @@ struct Units {
   // Makes room in the indexes for that many records in all (bases: units of
   // factor 1), so that a load of many at once does not rehash them as it goes.
   void reserve(std::size_t dimensions, std::size_t units, std::size_t bases, std::size_t scales);
+  // True when the lists and the indexes hold the same records, each index
+  // answering as a walk of the lists would (for tests and fuzzers).
+  bool wellformed() const;
 
  private:
   Nameindex<const DimensionDef*> dimindex_;

@@ -266,11 +266,11 @@ Done.
 >
 after: F
 
-LET X = 0.333333333333333
+LET X = 0.3333333333333333
 LET Y = (X * 1.23456789)
 after: G
 
-LET X = 0.333333333333333
+LET X = 0.3333333333333333
 LET Y = (X * 1.23456789)
 
 === a definitions file may set the digits; the message shows as BASE's does

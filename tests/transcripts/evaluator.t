@@ -275,3 +275,33 @@ Result: <NULL>\s
 Result: <NULL>\s
 Computational error.
 >
+
+=== a function whose argument grows with each call stops at the depth limit
+args: /Q
+stdin:
+DEFINE F(X) = F(Q+X)
+F(1)
+stdout:
+>Defined.
+>Error: expression nested too deeply.
+>
+
+=== traced, it stops there too: the trace stops after 10000 lines
+args: /Q
+stdin:
+SYSTEM printf 'TRACE ON\nDEFINE F(X) = F(Q+X)\nF(1)\n' | ./ombrelix /Q > t; wc -l < t; tail -n 3 t
+stdout:
+>10009
+(The trace of this line stops here.)
+Error: expression nested too deeply.
+>
+>
+
+=== a trace line shows at most 1000 characters of a node, then three dots
+args: /Q
+stdin:
+SYSTEM awk 'BEGIN { printf "LET X = Y"; for (i = 0; i < 400; i++) printf "+Y"; print "" }' > long.omx
+SYSTEM printf 'LOAD long.omx\nTRACE ON\nX\n' | ./ombrelix /Q | grep '^Evaluating: (' | awk '{ if (length($0) > n) n = length($0) } /\.\.\.$/ { cut++ } END { print NR, cut, n }'
+stdout:
+>>400 234 1015
+>

@@ -69,7 +69,7 @@ DIMENSION MASS
 DIMENSION ACCEL LENGTH PER TIME^2
 UNIT GRAM 0.001 MASS
 UNIT MILE 1609.344 LENGTH
-LET Y = 0.142857142857143
+LET Y = 0.14285714285714285
 DEFINE CUBE(A) = (A ^ 3)
 after: G
 
@@ -83,7 +83,7 @@ UNIT FOOT 0.3048 LENGTH
 UNIT GRAM 0.001 MASS
 UNIT MILE 1609.344 LENGTH
 LET X = 6
-LET Y = 0.142857142857143
+LET Y = 0.14285714285714285
 DEFINE SQ(A) = (A * A)
 DEFINE CUBE(A) = (A ^ 3)
 
@@ -161,7 +161,6 @@ LOAD Mixed Case
 stdout:
 >Saving 'nodir/f'...
 Can't open nodir/f
-Done.
 >Can't open nosuch.omx
 Done.
 >Can't open Mixed Case
@@ -295,7 +294,7 @@ LET N = -0xFF
 LET H = 0D7\2
 LET G = -0D7\2
 LET R = 0D0.1234567890123
-LET T = 0D0.333333333333333
+LET T = 0D0.3333333333333333
 LET E = (A + 0D1e+300)
 DEFINE F(X) = (((X * 0D1.5) + 0D3\4) - 0x64)
 after: B2
@@ -305,7 +304,7 @@ LET N = -0b11111111
 LET H = 0D7\2
 LET G = -0D7\2
 LET R = 0D0.1234567890123
-LET T = 0D0.333333333333333
+LET T = 0D0.3333333333333333
 LET E = (A + 0D1e+300)
 DEFINE F(X) = (((X * 0D1.5) + 0D3\4) - 0b1100100)
 after: B8
@@ -315,7 +314,7 @@ LET N = -0D255
 LET H = 0D7\2
 LET G = -0D7\2
 LET R = 0D0.1234567890123
-LET T = 0D0.333333333333333
+LET T = 0D0.3333333333333333
 LET E = (A + 0D1e+300)
 DEFINE F(X) = (((X * 0D1.5) + 0D3\4) - 0D100)
 after: B10
@@ -325,7 +324,7 @@ LET N = -255
 LET H = 7\2
 LET G = -7\2
 LET R = 0.1234567890123
-LET T = 0.333333333333333
+LET T = 0.3333333333333333
 LET E = (A + 1e+300)
 DEFINE F(X) = (((X * 1.5) + 3\4) - 100)
 
@@ -365,7 +364,7 @@ UNIT THIRD 0.333333333333333 LENGTH
 UNIT NEWTON 1 LENGTH MASS PER TIME^2
 UNIT DOZEN 12 LENGTH PER LENGTH
 LET X = 5
-LET V = 0.6096 METER
+LET V = 0.6096 LENGTH
 DEFINE SQ(A) = (A ^ 2)
 
 === comments, blank lines, CR-LF ends and a last line without a line end
@@ -384,7 +383,7 @@ Y = 7
 F(A) = (A + 1)
 >
 
-=== a 250-character line is read as pieces of 197 and 53; a semicolon cuts only its piece
+=== a 250-character line is read whole; a semicolon cuts the rest of its line
 args: /Q
 file: L.OMX fixtures/shell-long.omx
 stdin:
@@ -394,9 +393,7 @@ stdout:
 >Done.
 >PREVIOUS = <NULL>\s
 P = 95
-Q = 23
 R = 4
-S = 6
 >
 
 === the start-up file goes through the same reader
@@ -413,7 +410,7 @@ Y = 7
 F(A) = (A + 1)
 >
 
-=== a file that loads itself stops at the nesting limit, and the run goes on
+=== a file that loads itself is refused at once, and the run goes on
 args: /Q
 file: shell-self.omx fixtures/shell-self.omx
 stdin:
@@ -422,9 +419,9 @@ LOAD shell-self.omx
 N
 stdout:
 >Assigned.
->Can't load shell-self.omx: definitions files nested too deeply.
+>Can't load shell-self.omx: it is already being loaded.
 Done.
->16
+>1
 >
 
 === the error of a file's last line does not surface after Done.
@@ -519,7 +516,6 @@ stdout:
 Done.
 >Saving 'D'...
 Can't open D
-Done.
 >
 
 === the most negative integer and fraction numerator read back exact in every base
@@ -617,4 +613,337 @@ A2 same
 >0.5
 >-7\2
 >
+>
+
+=== a SAVE that fails leaves the old file and no temporary file, says why, and fails the line
+args: /Q
+file: keep.omx fixtures/shell-comments.omx
+stdin:
+LET X = 1
+SAVE /dev/full
+SAVE keep.omx/x
+SAVE /proc/x.omx
+SAVE .
+SYSTEM awk 'BEGIN { for (i = 0; i < 300; i++) print "LET V" i " = " i }' > many.omx; cp keep.omx old.omx
+SYSTEM (trap '' XFSZ; ulimit -f 1; printf 'LOAD many.omx\nSAVE ALL keep.omx\n' | ./ombrelix /Q)
+SYSTEM cmp keep.omx old.omx && echo intact; ls -A | grep -c '^\.' || true
+stdout:
+>Assigned.
+>Saving '/dev/full'...
+Can't save /dev/full: No space left on device
+>Saving 'keep.omx/x'...
+Can't open keep.omx/x
+>Saving '/proc/x.omx'...
+Can't open /proc/x.omx
+>Saving '.'...
+Can't open .
+>>>Done.
+>Saving 'keep.omx'...
+Can't save keep.omx: File too large
+>
+>intact
+0
+>
+
+=== a failed SAVE run once exits with status 1
+args: SAVE /dev/full
+stdout:
+Saving '/dev/full'...
+Can't save /dev/full: No space left on device
+status: 1
+
+=== SAVE over a file keeps its permissions; through a symbolic link it replaces the link's target
+args: /Q
+stdin:
+LET X = 1
+SYSTEM printf 'old\n' > real.omx; chmod 640 real.omx; ln -s real.omx link.omx; mkdir d; ln -s ../real.omx d/up.omx
+SAVE link.omx
+SYSTEM stat -c '%a %F' real.omx link.omx; cat real.omx
+LET Y = 2
+SAVE d/up.omx
+SYSTEM stat -c '%a %F' real.omx d/up.omx; cat real.omx; ls -A d
+stdout:
+>Assigned.
+>>Saving 'link.omx'...
+Done.
+>640 regular file
+777 symbolic link
+
+LET X = 1
+>Assigned.
+>Saving 'd/up.omx'...
+Done.
+>640 regular file
+777 symbolic link
+
+LET X = 1
+LET Y = 2
+up.omx
+>
+
+=== LOAD reads only regular files: devices, FIFOs and directories are refused at once
+args: /Q
+stdin:
+SYSTEM mkfifo fifo; mkdir dir
+LOAD /dev/zero
+LOAD fifo
+LOAD dir
+LOAD /dev/null
+stdout:
+>>Can't open /dev/zero
+Done.
+>Can't open fifo
+Done.
+>Can't open dir
+Done.
+>Can't open /dev/null
+Done.
+>
+
+=== a file that loads itself three times is refused each time: no fan-out, one message
+args: /Q
+stdin:
+SYSTEM printf 'LOAD fan.omx\nLOAD fan.omx\nLOAD fan.omx\nLET N := N + 1\n' > fan.omx
+LET N = 0
+LOAD fan.omx
+N
+stdout:
+>>Assigned.
+>Can't load fan.omx: it is already being loaded.
+Done.
+>1
+>
+
+=== files that load each other in a ring, or under another name, are refused; a chain of 17 stops at the nesting limit
+args: /Q
+stdin:
+SYSTEM printf 'LET A := A + 1\nLOAD b.omx\n' > a.omx; printf 'LET B := B + 1\nLOAD a.omx\n' > b.omx; ln a.omx hard.omx
+LET A = 0
+LET B = 0
+LOAD a.omx
+LOAD hard.omx
+A + B
+SYSTEM for i in $(seq 1 17); do printf 'LET C := C + 1\nLOAD c%d.omx\n' $((i + 1)) > c$i.omx; done
+LET C = 0
+LOAD c1.omx
+C
+stdout:
+>>Assigned.
+>Assigned.
+>Can't load a.omx: it is already being loaded.
+Done.
+>Can't load a.omx: it is already being loaded.
+Done.
+>4
+>>Assigned.
+>Can't load c17.omx: definitions files nested too deeply.
+Done.
+>16
+>
+
+=== inside a file a failed LOAD is silent; the outermost LOAD tells the first one
+args: /Q
+stdin:
+SYSTEM printf 'LOAD none1.omx\nLET X = 1\nLOAD none2.omx\n' > inner.omx; printf 'LOAD inner.omx\nLET Y = 2\n' > outer.omx
+LOAD outer.omx
+LIST VAR
+stdout:
+>>Can't open none1.omx
+Done.
+>PREVIOUS = <NULL>\s
+X = 1
+Y = 2
+>
+
+=== a file never reads the console: a dimensioned result shows its default unit, the replace question is a yes
+args: /Q
+startup: fixtures/shell-defs.omx
+stdin:
+SYSTEM printf '2 FOOT\nLET X = 7\n' > feet.omx
+LOAD feet.omx
+FOOT
+LIST VAR
+stdout:
+>>0.6096 METER
+Done.
+>FOOT
+>PREVIOUS = FOOT
+X = 7
+>
+
+=== a line of thousands of characters is read whole, and a saved formula of any length loads back
+args: /Q
+stdin:
+SYSTEM awk 'BEGIN { printf "LET P = 1"; for (i = 1; i < 3000; i++) printf "+1"; print ""; printf "LET F = X"; for (i = 0; i < 1500; i++) printf "+X"; print "" }' > long.omx
+LOAD long.omx
+P
+SAVE ALL a.omx
+SYSTEM printf 'LOAD a.omx\nSAVE ALL b.omx\n' | ./ombrelix /Q > /dev/null; cmp a.omx b.omx && echo same; awk '{ if (length > n) n = length } END { print n }' b.omx
+stdout:
+>>Done.
+>3000
+>Saving 'a.omx'...
+Done.
+>same
+9009
+>
+
+=== a formula nested deeper than the limit is refused, in a file as at the prompt
+args: /Q
+stdin:
+SYSTEM awk 'BEGIN { printf "LET D = "; for (i = 0; i < 2500; i++) printf "("; printf "X"; for (i = 0; i < 2500; i++) printf ")"; print ""; printf "LET E = X"; for (i = 0; i < 2500; i++) printf "+X"; print ""; print "LET F = 1" }' > deep.omx
+LOAD deep.omx
+LIST VAR
+stdout:
+>>Done.
+>PREVIOUS = <NULL>\s
+F = 1
+>
+
+=== reals go to a file in the shortest digits that read back; special values keep their type
+args: /Q
+startup: fixtures/shell-defs.omx
+stdin:
+LET A := 0.1 + 0.2
+LET B := 1.7976931348623157E308
+LET C := 4.9E-324
+LET D := 2.0
+LET E := -0.0
+LET F := 3 FOOT / (1 FOOT)
+LET G := PREVIOUS
+LET H = <NULL>
+LET I := 1609.344 METER
+UNIT THIRD 0.333333333333333 METER
+SAVE S
+SYSTEM cat S
+BASE 16
+SAVE ALL S16
+BASE 10
+SAVE ALL S10
+SYSTEM mkdir e && cp ombrelix e/ && : > e/ombrelix.omx && printf 'BASE 7\nLOAD S16\nBASE 10\nSAVE ALL T\n' | e/ombrelix /Q > /dev/null && cmp S10 T && echo same
+SYSTEM printf 'LOAD S10\nLIST VAR\nD * 3\nF * 2\n-E\n' | e/ombrelix /Q
+stdout:
+>Assigned.
+>Assigned.
+>Assigned.
+>Assigned.
+>Assigned.
+>Assigned.
+>Assigned.
+>Assigned.
+>Assigned.
+>Unit defined.
+>Saving 'S'...
+Done.
+>
+UNIT THIRD 0.333333333333333 LENGTH
+LET A = 0.30000000000000004
+LET B = 1.7976931348623157e+308
+LET C = 5e-324
+LET D = 2.0
+LET E = -0.0
+LET F = 3.0 PER
+LET G = <NULL>\s
+LET H = <NULL>\s
+LET I = 1609.344 LENGTH
+>New default numeric base is 16.
+>Saving 'S16'...
+Done.
+>New default numeric base is 10.
+>Saving 'S10'...
+Done.
+>same
+>>Done.
+>PREVIOUS = <NULL>\s
+X = 5
+A = 0.3
+B = 1.79769e+308
+C = 4.94066e-324
+D = 2
+E = -0
+F = 3\s
+G = <NULL>\s
+H = <NULL>\s
+I = 1609.34 METER
+>6
+>6\s
+>0
+>
+>
+
+=== a name with several records is saved once, with the value that shows
+args: /Q
+stdin:
+LET X = 1
+LET X = 2
+n
+LET PREVIOUS = 5
+X
+SAVE F
+SYSTEM printf 'LOAD F\nX\nLIST VAR\n' | ./ombrelix /Q
+stdout:
+>Assigned.
+>Replace X = 1 ?
+Assigned.
+>Assigned.
+>1
+>Saving 'F'...
+Done.
+>>Done.
+>1
+>PREVIOUS = 1
+X = 1
+PREVIOUS = 5
+>
+>
+after: F
+
+LET X = 1
+LET PREVIOUS = 5
+
+=== a number before a word operator is saved in parentheses, so that the word is not read as its unit
+args: /Q
+startup: fixtures/shell-defs.omx
+stdin:
+UNIT D 1 TIME
+2 AND 3
+LET Z = 2
+LET Y := Z AND Q
+LET W := Z MOD Q
+LET V := (Z OR Q) + 1
+SAVE A
+SYSTEM printf 'LOAD A\nSAVE B\n' | ./ombrelix /Q > /dev/null; cmp A B && echo same
+stdout:
+>Unit defined.
+>Syntax error.
+--> 3
+>Assigned.
+>Assigned.
+>Assigned.
+>Assigned.
+>Saving 'A'...
+Done.
+>same
+>
+after: A
+
+UNIT D 1 TIME
+LET Z = 2
+LET Y = ((2) AND Q)
+LET W = ((2) MOD Q)
+LET V = (((2) OR Q) + 1)
+
+=== SAVE /dev/stdout writes into the program's output, after what it printed
+args: /Q
+stdin:
+LET X = 1
+SAVE /dev/stdout
+LET Y = 2
+stdout:
+>Assigned.
+>Saving '/dev/stdout'...
+
+LET X = 1
+Done.
+>Assigned.
 >

@@ -403,3 +403,33 @@ stdout:
 >Computational error.
 >2
 >
+
+=== INTEGRATE's Delta line prints not-a-number as every real does
+args: /Q
+stdin:
+INTEGRATE(SIN, 0, 1E999 - 1E999)
+stdout:
+>Integrating...
+ Delta = nan
+nan
+>
+
+=== a built-in call that stays symbolic folds the numbers a user function put into it
+args: /Q
+stdin:
+DEFINE F(X) = SIN(Q + 2*X)
+F(3)
+DEFINE G(X) = SIN(Q, 1/X)
+G(2)
+G(0)
+SIN(Q, 1 + 2)
+SIN(A + 1 + 2)
+stdout:
+>Defined.
+>SIN((Q + 6))
+>Defined.
+>SIN(Q,0.5)
+>Computational error.
+>SIN(Q,3)
+>SIN(((A + 1) + 2))
+>

@@ -203,15 +203,14 @@ stdout:
 >Defined.
 >Defined.
 >Defined.
->Defined.
+>Invalid name.
 >9
 >8
 >3
->5
+>Unknown function.
 >SQ(X) = (X ^ 2)
 TWICE(X) = (X * 2)
 ADD(A,B) = (A + B)
-K(1) = 5
 >
 
 === DEFINE refuses bad forms and keeps nothing of them
@@ -375,4 +374,56 @@ stdout:
 >Function deleted.
 >(X + 1)
 >Unknown function.
+>
+
+=== names begin with a letter: DIMENSION, UNIT, LET, DEFINE and its parameters refuse others
+args: /Q
+stdin:
+DIMENSION )
+DIMENSION 1X
+UNIT 2M 1 LENGTH
+UNIT ) 1 LENGTH
+LET 5 = 3
+LET _X := 1
+DEFINE 9F(X) = X
+DEFINE F(X, 2) = X
+DEFINE G(X, .Y) = X
+DIMENSION LENGTH
+(1 + 2) * 3
+LIST
+stdout:
+>Invalid name.
+>Invalid name.
+>Invalid name.
+>Invalid name.
+>Invalid name.
+>Invalid name.
+>Invalid name.
+>Invalid name.
+>Invalid name.
+>Dimension defined.
+>9
+>PREVIOUS = 9
+>
+
+=== a refused name fails a LET run once
+args: LET 5 = 3
+stdout:
+Invalid name.
+status: 1
+
+=== LET X = <NULL> gives X no value, as LIST and SAVE write it
+args: /Q
+stdin:
+LET X = <NULL>
+LET Y := X
+X + 1
+LIST VAR
+stdout:
+>Assigned.
+>Assigned.
+><NULL>\s
+>PREVIOUS = <NULL>\s
+X = <NULL>\s
+Y = <NULL>\s
 >

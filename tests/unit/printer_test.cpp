@@ -75,11 +75,34 @@ TEST_F(Printer, Reals) {
       {-std::numeric_limits<double>::infinity(), "-inf"},
   };
   for (const auto& c : cases) EXPECT_EQ(text(newreal(pool(), c.v)), c.out) << c.v;
-  EXPECT_EQ(text(newreal(pool(), 1.0 / 3), true), "0.333333333333333");
+}
+
+TEST_F(Printer, RealsForFilesAreTheShortestDigitsThatReadBack) {
+  const struct {
+    int base;
+    double v;
+    const char* file;
+  } cases[] = {
+      {10, 1.0 / 3, "0.3333333333333333"},
+      {10, 0.1 + 0.2, "0.30000000000000004"},
+      {10, 1609.344, "1609.344"},
+      {10, 2.0, "2.0"},
+      {10, -2.0, "-2.0"},
+      {10, -0.0, "-0.0"},
+      {10, 1e300, "1e+300"},
+      {10, 1.7976931348623157e308, "1.7976931348623157e+308"},
+      {10, 5e-324, "5e-324"},
+      {16, 0.5, "0D0.5"},
+      {16, -0.5, "-0D0.5"},
+      {16, -0.0, "-0D0.0"},
+      {2, 12.0, "0D12.0"},
+  };
+  for (const auto& c : cases) {
+    ts().set.base = static_cast<int16_t>(c.base);
+    EXPECT_EQ(text(newreal(pool(), c.v), true), c.file) << c.base << ' ' << c.v;
+  }
   ts().set.base = 16;
   EXPECT_EQ(text(newreal(pool(), 0.5)), "0.5");
-  EXPECT_EQ(text(newreal(pool(), 0.5), true), "0D0.5");
-  EXPECT_EQ(text(newreal(pool(), -0.5), true), "-0D0.5");
 }
 
 TEST_F(Printer, TreesAreFullyParenthesised) {

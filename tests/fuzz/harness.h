@@ -1,0 +1,137 @@
+// What both fuzzers share: a console that answers from the input and stops
+// runaway work, a scratch directory for the files the input saves, the
+// default start-up file, and the invariants checked after every line.
+#pragma once
+#include <dirent.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <variant>
+
+#include "../support/state.h"
+#include "session/session.h"
+#include "shell/shell.h"
+
+namespace fuzz {
+
+// Answers to questions are the input's next lines, as they would be at the
+// prompt. Long computations are interrupted as a user would: after so many
+// evaluation steps, or so many live nodes, in one line.
+class Console : public ::Console {
+ public:
+  std::string_view input;
+  const Session* session = nullptr;
+  long steps = 0;
+  long maxsteps = 50000;
+
+  void out(std::string_view) override {}
+  void err(std::string_view) override {}
+  bool ask(std::string_view, std::string& answer) override { return nextline(answer); }
+  int key() override { return 0; }
+  bool interrupted() override {
+    return ++steps > maxsteps || (session && session->pool.live > 500000);
+  }
+
+  bool nextline(std::string& line) {
+    if (input.empty()) return false;
+    const std::size_t end = std::min(input.find('\n'), input.size());
+    line.assign(input.substr(0, end));
+    input.remove_prefix(std::min(end + 1, input.size()));
+    return true;
+  }
+};
+
+[[noreturn]] inline void broken(const char* what, const std::string& detail = {}) {
+  std::fprintf(stderr, "\n*** invariant broken: %s\n%s\n", what, detail.c_str());
+  std::abort();
+}
+
+// The pool counts exactly the nodes the session keeps, and the registries
+// agree with their indexes.
+inline void check(const Session& s) {
+  const long long held = state::held(s);
+  if (s.pool.live != held)
+    broken("live nodes", std::to_string(s.pool.live) + " live, " + std::to_string(held) + " held");
+  if (!state::wellformed(s)) broken("registries");
+}
+
+inline void emptyscratch() {
+  DIR* d = opendir(".");
+  if (!d) return;
+  while (const dirent* e = readdir(d))
+    if (std::string_view(e->d_name) != "." && std::string_view(e->d_name) != "..") unlink(e->d_name);
+  closedir(d);
+}
+
+inline std::string& scratchdir() {
+  static std::string dir;
+  return dir;
+}
+
+// A directory of its own for each fuzzing process, emptied before each
+// input and removed at the end: SAVE and LOAD work on plain names in it,
+// and nowhere else.
+inline void enterscratch() {
+  const char* base = std::getenv("OMBRELIX_FUZZDIR");
+  std::string& dir = scratchdir();
+  dir = base ? base : access("/dev/shm", W_OK) == 0 ? "/dev/shm" : "/tmp";
+  dir += "/ombrelix-fuzz-XXXXXX";
+  if (!mkdtemp(dir.data()) || chdir(dir.c_str()) != 0) broken("scratch directory", dir);
+  std::atexit([] {
+    emptyscratch();
+    rmdir(scratchdir().c_str());
+  });
+}
+
+inline const std::string& startuptext() {
+  static const std::string text = [] {
+    std::ifstream in(OMBRELIX_STARTUP, std::ios::binary);
+    std::stringstream all;
+    all << in.rdbuf();
+    if (all.str().empty()) broken("start-up file", OMBRELIX_STARTUP);
+    return all.str();
+  }();
+  return text;
+}
+
+// A node and its parts made again in another pool.
+inline Nodeptr copyinto(Pool& pool, const Node* node) {
+  if (!node) return nullptr;
+  Nodeptr n = allocnode(pool, node->type);
+  if (!iscompound(node)) {
+    std::visit([&](const auto& v) {
+      if constexpr (!std::is_same_v<std::decay_t<decltype(v)>, Children>) n->data = v;
+    }, node->data);
+    return n;
+  }
+  for (const Nodeptr& kid : kids(node)) linknode(n.get(), copyinto(pool, kid.get()));
+  return n;
+}
+
+// Makes a fresh session the same as one that read the start-up file, much
+// faster than reading it again for every input.
+inline void clone(const Session& from, Session& to) {
+  to.set = from.set;
+  int slot = 0;
+  for (const DimensionDef& d : from.units.dims) to.units.adddim(d.name, d.dims, slot++ < from.units.dimcount);
+  for (const UnitDef& u : from.units.units) to.units.addunit(u.name, u.factor, u.dims);
+  to.symbols.previous().value = copyinto(to.pool, from.symbols.vars.front().value.get());
+  for (auto v = std::next(from.symbols.vars.begin()); v != from.symbols.vars.end(); ++v)
+    to.symbols.addvar(v->name, copyinto(to.pool, v->value.get()));
+  for (const FuncDef& f : from.symbols.funcs)
+    to.symbols.addfunc(f.name, copyinto(to.pool, f.params.get()), copyinto(to.pool, f.body.get()));
+  markstartup(to);
+}
+
+inline void confine(Session& s, Console& c) {
+  s.set.confined = true;
+  c.session = &s;
+}
+
+}  // namespace fuzz
