@@ -121,6 +121,7 @@ inline void clone(const Session& from, Session& to) {
   int slot = 0;
   for (const DimensionDef& d : from.units.dims) to.units.adddim(d.name, d.dims, slot++ < from.units.dimcount);
   for (const UnitDef& u : from.units.units) to.units.addunit(u.name, u.factor, u.dims);
+  for (const ScaleDef& c : from.units.scales) to.units.addscale(c);
   to.symbols.previous().value = copyinto(to.pool, from.symbols.vars.front().value.get());
   for (auto v = std::next(from.symbols.vars.begin()); v != from.symbols.vars.end(); ++v)
     to.symbols.addvar(v->name, copyinto(to.pool, v->value.get()));
