@@ -103,18 +103,27 @@ class Savefault : public ::testing::Test {
 
 TEST_F(Savefault, TheOldFileSurvivesEveryKillAndAFullSaveReplacesIt) {
   const std::string input = "LOAD big.omx\nSAVE ALL target.omx\n";
+  // A save the kill comes too late for has replaced the file whole: that
+  // is the only other thing the target may hold.
+  run(input, false);
+  const std::string full = slurp(dir_ / "target.omx");
   int killedmidway = 0;
   for (int round = 0; round < 12; ++round) {
-    if (run(input, true)) ++killedmidway;
-    EXPECT_EQ(slurp(dir_ / "target.omx"), old_) << "round " << round;
+    std::ofstream(dir_ / "target.omx") << old_;
+    const bool killed = run(input, true);
+    const std::string now = slurp(dir_ / "target.omx");
+    EXPECT_TRUE(now == old_ || now == full) << "round " << round << ": " << now.size() << " bytes";
+    if (killed && now == old_) ++killedmidway;
     // What a killed save leaves is its temporary file, never the target.
     for (const auto& e : fs::directory_iterator(dir_))
       if (e.path().filename().string().rfind(".target.omx.", 0) == 0) fs::remove(e.path());
   }
   EXPECT_GT(killedmidway, 0);
 
+  std::ofstream(dir_ / "target.omx") << old_;
   run(input, false);
   const std::string saved = slurp(dir_ / "target.omx");
+  EXPECT_EQ(saved, full);
   EXPECT_GT(saved.size(), 1000000u);
   EXPECT_NE(saved.find("LET V19999 = "), std::string::npos);
   EXPECT_EQ(saved.substr(saved.size() - 1), "\n");
