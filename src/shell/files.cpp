@@ -149,7 +149,29 @@ void markstartup(Session& s) {
   mark.lastscale = s.units.scaletail;
 }
 
-std::string savedtext(const Session& s, bool all) {
+namespace {
+
+// Whether the units a scale was declared with still read as the degree it
+// holds: a dimension or unit declared after it may have taken a word.
+bool stepholds(Session& s, const ScaleDef& c) {
+  Memoryconsole quiet;  // the reader's complaints are no part of a SAVE
+  Console* const was = s.console;
+  const int16_t error = s.errorcode;
+  const char* const text = s.errortext;
+  s.console = &quiet;
+  Dimnum work;
+  work.value = c.factor;
+  const char* p = c.step.c_str();
+  const int16_t code = getunit(s, p, 1, work);
+  s.console = was;
+  s.errorcode = error;
+  s.errortext = text;
+  return code != -1 && !*p && work.value == c.degree && samevector(work.dims, c.dims);
+}
+
+}  // namespace
+
+std::string savedtext(Session& s, bool all) {
   std::string out;
   const StartupMark& mark = s.mark;
   int slot = 0;
@@ -169,10 +191,20 @@ std::string savedtext(const Session& s, bool all) {
     unitamount(out, u->factor);
     savevector(s, out, u->dims);
   }
-  // A scale is written as it was declared; the units it names come first.
-  for (auto c = all ? s.units.scales.cbegin() : after(s.units.scales, mark.lastscale); c != s.units.scales.cend(); ++c)
-    appendf(out, "\nSCALE %s %s %s %s%s%s", c->name.c_str(), shortest(c->factor).c_str(), c->step.c_str(),
-            shortest(c->offset).c_str(), c->ref.empty() ? "" : " ", c->ref.c_str());
+  // A scale is written as it was declared, the units it names coming
+  // first; when those words now read otherwise, its degree is written in
+  // dimension names, as a unit's amount is.
+  for (auto c = all ? s.units.scales.cbegin() : after(s.units.scales, mark.lastscale); c != s.units.scales.cend(); ++c) {
+    std::string step;
+    if (stepholds(s, *c)) {
+      step = shortest(c->factor) + ' ' + c->step;
+    } else {
+      step = shortest(c->degree);
+      savevector(s, step, c->dims);
+    }
+    appendf(out, "\nSCALE %s %s %s%s%s", c->name.c_str(), step.c_str(), shortest(c->offset).c_str(),
+            c->ref.empty() ? "" : " ", c->ref.c_str());
+  }
   out += '\n';
   const Symbols& sym = s.symbols;
   writedefs(s, out, all ? std::next(sym.vars.cbegin()) : after(sym.vars, mark.lastvar),

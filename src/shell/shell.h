@@ -53,7 +53,7 @@ void readfile(Session& s, const char* path);
 // The same for a definitions file held in memory.
 void readtext(Session& s, std::string_view text);
 // The text SAVE writes: everything with all, else what came after start-up.
-std::string savedtext(const Session& s, bool all);
+std::string savedtext(Session& s, bool all);
 // Marks the records made so far as the start-up file's.
 void markstartup(Session& s);
 // The i-th word of the command table, from 0; null past its end.

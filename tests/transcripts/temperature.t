@@ -366,3 +366,42 @@ stderr:
 Err: CELSIUS is an absolute scale; for a difference use DEGC.
 Usage:  SCALE <name> <factor> <unit expression> <offset> [<scale>]
 status: 1
+
+=== a scale whose units a later dimension took is saved in dimension names, and reads back the same
+args: /Q
+stdin:
+DIMENSION TEMPERATURE
+UNIT KELVIN 1 TEMPERATURE
+UNIT DEGC 1 KELVIN
+SCALE CELSIUS 1 DEGC 273.15
+DIMENSION DEGC TEMPERATURE PER TEMPERATURE
+SAVE ALL F
+SYSTEM printf 'LOAD F\n100 CELSIUS = KELVIN\nSAVE ALL G\n' | ./ombrelix /Q
+stdout:
+>Dimension defined.
+>Unit defined.
+>Unit defined.
+>Scale defined.
+>Dimension defined.
+>Saving 'F'...
+Done.
+>>Done.
+>373.15  KELVIN
+>Saving 'G'...
+Done.
+>
+>
+after: F
+
+DIMENSION TEMPERATURE
+DIMENSION DEGC TEMPERATURE PER TEMPERATURE
+UNIT KELVIN 1 TEMPERATURE
+UNIT DEGC 1 TEMPERATURE
+SCALE CELSIUS 1 TEMPERATURE 273.15
+after: G
+
+DIMENSION TEMPERATURE
+DIMENSION DEGC TEMPERATURE PER TEMPERATURE
+UNIT KELVIN 1 TEMPERATURE
+UNIT DEGC 1 TEMPERATURE
+SCALE CELSIUS 1 TEMPERATURE 273.15
