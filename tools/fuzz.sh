@@ -32,7 +32,7 @@ for f in tests/transcripts/fixtures/*.omx data/ombrelix.omx; do cp "$f" "$work/s
 {
   for w in DIMENSION UNIT LET DEFINE FRACTION LIST FACTOR DELETE SAVE LOAD INFO HELP "?" SYSTEM QUIT BASE TRACE \
            "SAVE ALL " IMPROPER MIXED VARIABLES FUNCTIONS ON OFF PREVIOUS "<NULL>" " = " " := " PER "^" \
-           AND OR NOT MOD "&&" "||" "!" "~" "\\" 0D 0x 0b 1E999 E-308 "(" ")" "," ";" \
+           AND OR NOT MOD "&&" "||" "!" "~" "\\" 0D 0x 0b 1E999 E-308 -0.0 2.0 "1/3" "(" ")" "," ";" \
            EXP LN LOG SQRT FACT SIN COS TAN ARCSIN ARCCOS ARCTAN INTEGRATE DERIVATIVE \
            KILO MEGA MILLI MICRO NANO CENTI; do
     printf '"%s"\n' "${w//\\/\\\\}"
