@@ -27,15 +27,15 @@ class Console : public ::Console {
  public:
   std::string_view input;
   const Session* session = nullptr;
-  long steps = 0;
-  long maxsteps = 50000;
+  long steps = 0, maxsteps = 50000;  // in the current line
+  long total = 0, maxtotal = 200000;  // in the whole input
 
   void out(std::string_view) override {}
   void err(std::string_view) override {}
   bool ask(std::string_view, std::string& answer) override { return nextline(answer); }
   int key() override { return 0; }
   bool interrupted() override {
-    return ++steps > maxsteps || (session && session->pool.live > 500000);
+    return ++steps > maxsteps || ++total > maxtotal || (session && session->pool.live > 500000);
   }
 
   bool nextline(std::string& line) {

@@ -17,7 +17,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   fuzz::emptyscratch();
   const std::string_view input(reinterpret_cast<const char*>(data), size);
   fuzz::Console ca;
-  ca.maxsteps = 200000;  // for the whole file
+  ca.maxsteps = 100000;  // for the whole file
   Session a(ca);
   fuzz::confine(a, ca);
   readtext(a, input);
@@ -26,7 +26,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
   // Reading back a saved file is no runaway work: nothing interrupts it.
   fuzz::Console cb;
-  cb.maxsteps = LONG_MAX;
+  cb.maxsteps = cb.maxtotal = LONG_MAX;
   Session b(cb);
   b.set.confined = true;
   // A file written in another base than 10 reads back in any base; the
