@@ -37,12 +37,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   fuzz::clone(*startup, s);
   fuzz::confine(s, console);
   console.input = std::string_view(reinterpret_cast<const char*>(data), size);
+  fuzz::Checker check;
   std::string typed;
   while (!s.quit && console.nextline(typed)) {
     if (typed.size() >= LINESIZE) typed.resize(LINESIZE - 1);  // as the prompt cuts it
     console.steps = 0;
     doline(s, typed.data());
-    fuzz::check(s);
+    check(s);
   }
+  check(s, true);
   return 0;
 }

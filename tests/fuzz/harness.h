@@ -5,6 +5,8 @@
 #include <dirent.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <array>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -53,13 +55,27 @@ class Console : public ::Console {
 }
 
 // The pool counts exactly the nodes the session keeps, and the registries
-// agree with their indexes.
-inline void check(const Session& s) {
-  const long long held = state::held(s);
-  if (s.pool.live != held)
-    broken("live nodes", std::to_string(s.pool.live) + " live, " + std::to_string(held) + " held");
-  if (!state::wellformed(s)) broken("registries");
-}
+// agree with their indexes. The units registry is walked when it has grown
+// since the last walk, and always with full set (at the end of an input):
+// walking its thousand records after every line would take most of the time.
+class Checker {
+ public:
+  void operator()(const Session& s, bool full = false) {
+    const long long held = state::held(s);
+    if (s.pool.live != held)
+      broken("live nodes", std::to_string(s.pool.live) + " live, " + std::to_string(held) + " held");
+    const Sizes now{s.units.dims.size(), s.units.units.size(), s.units.scales.size()};
+    const bool walk = full || now != last_;
+    if (!state::wellformed(s, walk)) broken("registries");
+    if (walk) last_ = now;
+  }
+
+ private:
+  using Sizes = std::array<std::size_t, 3>;
+  Sizes last_{~0ul, 0, 0};
+};
+
+inline void check(const Session& s) { Checker()(s, true); }
 
 inline void emptyscratch() {
   DIR* d = opendir(".");
@@ -118,6 +134,9 @@ inline Nodeptr copyinto(Pool& pool, const Node* node) {
 // faster than reading it again for every input.
 inline void clone(const Session& from, Session& to) {
   to.set = from.set;
+  const auto bases = std::count_if(from.units.units.begin(), from.units.units.end(),
+                                   [](const UnitDef& u) { return u.factor == 1.0; });
+  to.units.reserve(from.units.dims.size(), from.units.units.size(), bases, from.units.scales.size());
   int slot = 0;
   for (const DimensionDef& d : from.units.dims) to.units.adddim(d.name, d.dims, slot++ < from.units.dimcount);
   for (const UnitDef& u : from.units.units) to.units.addunit(u.name, u.factor, u.dims);

@@ -37,10 +37,18 @@ bool inlist(const List& list, const T* record) {
 
 // The registries agree with their indexes, and the start-up mark points
 // into them.
-inline bool wellformed(const Session& s) {
+// A unit keeps its place in the list as its order number.
+inline bool unitat(const Units& u, const UnitDef* record) {
+  return !record || (record->order < u.units.size() && &u.units[record->order] == record);
+}
+
+// The units registry only grows, so a caller that checks after every line
+// may leave out its walk (the longest by far) while its lists keep their
+// sizes.
+inline bool wellformed(const Session& s, bool units = true) {
   const StartupMark& m = s.mark;
-  return s.units.wellformed() && s.symbols.wellformed() && inlist(s.symbols.funcs, m.lastfunc) &&
-         inlist(s.symbols.vars, m.lastvar) && inlist(s.units.units, m.lastunit) &&
+  return (!units || s.units.wellformed()) && s.symbols.wellformed() && inlist(s.symbols.funcs, m.lastfunc) &&
+         inlist(s.symbols.vars, m.lastvar) && unitat(s.units, m.lastunit) &&
          inlist(s.units.dims, m.lastderived) && inlist(s.units.dims, m.lastfund) && s.depth == 0 &&
          s.nesting == 0 && s.loading.empty();
 }
