@@ -82,11 +82,15 @@ Nodeptr evalvar(Session& s, const std::string& name) {
 Nodeptr evalcall(Session& s, const Node* call) {
   const std::string& name = nameval(child(call, 0));
   if (s.traceline()) s.say("Evaluating function '%s'.\n", name.c_str());
-  if (const FuncDef* f = s.symbols.findfunc(name)) return calluser(s, *f, call);
+  if (const FuncDef* f = s.symbols.findfunc(name)) {
+    ++s.rewrites;
+    return calluser(s, *f, call);
+  }
   for (const SpecialEntry& e : specialtable) {
     if (name != e.name) continue;
     const Node* a[4] = {child(call, 1), child(call, 2), child(call, 3), child(call, 4)};
     if (!a[0]) return nullptr;
+    ++s.rewrites;
     return e.handler(s, a[0], a[1], a[2], a[3]);
   }
   for (int i = 0; i < NUMMATH; ++i)
@@ -131,7 +135,10 @@ Nodeptr evaluate(Session& s, const Node* node) {
   Nodeptr result;
   switch (node->type) {
     case NT_NULL: break;
-    case NT_NAME: result = evalvar(s, nameval(node)); break;
+    case NT_NAME:
+      result = evalvar(s, nameval(node));
+      if (!result || result->type != NT_NAME || nameval(result.get()) != nameval(node)) ++s.rewrites;
+      break;
     case NT_INTEGER:
     case NT_FRACTION:
     case NT_REAL:
@@ -142,7 +149,11 @@ Nodeptr evaluate(Session& s, const Node* node) {
       if (s.traceline()) s.tracenode("Result: ", result.get());
       break;
   }
-  if (result && result->type == NT_FRACTION) reducefraction(result);
+  if (result && result->type == NT_FRACTION) {
+    const Fraction f = fracval(result.get());
+    reducefraction(result);
+    if (result->type != NT_FRACTION || fracval(result.get()).num != f.num) ++s.rewrites;
+  }
   if (result && result->height > MAXHEIGHT) {
     s.fail(E_USAGE, toodeep);
     return nullptr;

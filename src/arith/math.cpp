@@ -77,7 +77,26 @@ double matan(Session&, double x) { return std::atan(x); }
 
 enum { M_SQRT = 2, M_FIRSTTRIG = 3, M_LASTTRIG = 5, M_FIRSTARC = 6, M_LASTARC = 8 };
 
-
+// The call as it comes back for a symbolic argument, the same as folding a
+// copy of it, when evaluating the argument to v rewrote nothing: v is then
+// that argument folded already. Copying and folding it again would repeat
+// the work at every level of nested calls, which made a function that wraps
+// its argument in one more call each time take minutes to reach the depth
+// limit.
+Nodeptr keepcall(Session& s, const Node* call, Nodeptr v) {
+  const Children& k = kids(call);
+  Nodeptr n = allocnode(s.pool, NT_CALL);
+  linknode(n.get(), copynode(k[0].get()));
+  linknode(n.get(), std::move(v));
+  for (std::size_t i = 2; i < k.size(); ++i) {
+    Nodeptr c = copynode(k[i].get());
+    if (!c) continue;
+    c = foldconstants(s, std::move(c));
+    if (s.failed() || !c) return nullptr;
+    linknode(n.get(), std::move(c));
+  }
+  return n;
+}
 
 }  // namespace
 
@@ -90,10 +109,14 @@ const MathEntry mathtable[NUMMATH] = {
 
 Nodeptr callmath(Session& s, const Node* call, int index) {
   const char* name = nameval(child(call, 0)).c_str();
+  const long long rewrites = s.rewrites;
   Nodeptr v = evaluate(s, child(call, 1));
   if (s.failed()) return nullptr;
   double x;
   if (!v) return foldconstants(s, copynode(call));
+  if (!isconstant(v.get()))
+    return rewrites == s.rewrites ? keepcall(s, call, std::move(v)) : foldconstants(s, copynode(call));
+  ++s.rewrites;
   switch (v->type) {
     case NT_INTEGER: x = intval(v.get()); break;
     case NT_FRACTION: x = static_cast<double>(fracval(v.get()).num) / fracval(v.get()).den; break;

@@ -99,6 +99,10 @@ struct Session {
   const char* errortext = nullptr;  // constant usage text, the made message, or null
   std::string errormessage;         // a message made for the line's error
   int depth = 0;                    // evaluation levels
+  // Counts the evaluations that put something else in place of a name or a
+  // call (a variable's value, a function's result). While it stands still, an
+  // evaluated tree is its input with the constants folded.
+  long long rewrites = 0;
   long tracelines = 0;              // trace lines the current line has shown
 
   bool failed() const { return errorcode != E_NONE; }

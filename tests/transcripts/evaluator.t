@@ -297,6 +297,40 @@ Error: expression nested too deeply.
 >
 >
 
+=== an argument wrapped in one more built-in call at each call stops at the depth limit as fast
+args: /Q
+stdin:
+DEFINE F(X) = F(SIN(X))
+F(Z)
+DEFINE G(X, Y) = G(LOG(X, Y), , X)
+G(Z)
+DEFINE H(A, B) = SIN(COS(A + 1 + B))
+H(2, Q)
+LET Y := 2
+SIN(LOG(X * Y) + COS(Y))
+stdout:
+>Defined.
+>Error: expression nested too deeply.
+>Defined.
+>Error: expression nested too deeply.
+>Defined.
+>SIN(COS((3 + Q)))
+>Assigned.
+>SIN((LOG((X * Y)) + COS(Y)))
+>
+
+=== a range report inside a call that stays symbolic is told once
+args: /Q
+stdin:
+DEFINE E(A, B) = SIN(LOG(A ^ 999 + B))
+E(10, Q)
+stdout:
+>Defined.
+>SIN(LOG((1.79769e+308 + Q)))
+>
+stderr:
+pow: OVERFLOW error
+
 === a trace line shows at most 1000 characters of a node, then three dots
 args: /Q
 stdin:
