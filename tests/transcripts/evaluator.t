@@ -302,19 +302,23 @@ args: /Q
 stdin:
 DEFINE F(X) = F(SIN(X))
 F(Z)
-DEFINE G(X, Y) = G(LOG(X, Y), , X)
-G(Z)
 DEFINE H(A, B) = SIN(COS(A + 1 + B))
 H(2, Q)
+DEFINE L(A) = LOG(LOG(Z, A + 1), A * 2)
+L(1)
+DEFINE M(A) = LOG(LOG(Z, 1/A), 2)
+M(0)
 LET Y := 2
 SIN(LOG(X * Y) + COS(Y))
 stdout:
 >Defined.
 >Error: expression nested too deeply.
 >Defined.
->Error: expression nested too deeply.
->Defined.
 >SIN(COS((3 + Q)))
+>Defined.
+>LOG(LOG(Z,2),2)
+>Defined.
+>Computational error.
 >Assigned.
 >SIN((LOG((X * Y)) + COS(Y)))
 >
