@@ -35,16 +35,15 @@ bool inlist(const List& list, const T* record) {
   return false;
 }
 
-// The registries agree with their indexes, and the start-up mark points
-// into them.
 // A unit keeps its place in the list as its order number.
 inline bool unitat(const Units& u, const UnitDef* record) {
   return !record || (record->order < u.units.size() && &u.units[record->order] == record);
 }
 
-// The units registry only grows, so a caller that checks after every line
-// may leave out its walk (the longest by far) while its lists keep their
-// sizes.
+// The registries agree with their indexes, and the start-up mark points
+// into them. The units registry only grows, so a caller that checks after
+// every line may leave out its walk (the longest by far) while its lists
+// keep their sizes.
 inline bool wellformed(const Session& s, bool units = true) {
   const StartupMark& m = s.mark;
   return (!units || s.units.wellformed()) && s.symbols.wellformed() && inlist(s.symbols.funcs, m.lastfunc) &&
