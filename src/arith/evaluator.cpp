@@ -93,8 +93,12 @@ Nodeptr evalcall(Session& s, const Node* call) {
     ++s.rewrites;
     return e.handler(s, a[0], a[1], a[2], a[3]);
   }
-  for (int i = 0; i < NUMMATH; ++i)
-    if (name == mathtable[i].name) return callmath(s, call, i);
+  for (int i = 0; i < NUMMATH; ++i) {
+    if (name != mathtable[i].name) continue;
+    Nodeptr r = callmath(s, call, i);
+    if (isconstant(r.get())) ++s.rewrites;  // a number in place of the call
+    return r;
+  }
   s.fail(E_NOFUNC);
   return nullptr;
 }

@@ -114,9 +114,6 @@ Nodeptr callmath(Session& s, const Node* call, int index) {
   if (s.failed()) return nullptr;
   double x;
   if (!v) return foldconstants(s, copynode(call));
-  if (!isconstant(v.get()))
-    return rewrites == s.rewrites ? keepcall(s, call, std::move(v)) : foldconstants(s, copynode(call));
-  ++s.rewrites;
   switch (v->type) {
     case NT_INTEGER: x = intval(v.get()); break;
     case NT_FRACTION: x = static_cast<double>(fracval(v.get()).num) / fracval(v.get()).den; break;
@@ -148,7 +145,7 @@ Nodeptr callmath(Session& s, const Node* call, int index) {
       break;
     }
     default:
-      return foldconstants(s, copynode(call));
+      return rewrites == s.rewrites ? keepcall(s, call, std::move(v)) : foldconstants(s, copynode(call));
   }
 
   const double y = mathtable[index].routine(s, x);
