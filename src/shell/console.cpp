@@ -4,19 +4,37 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 
 #include "platform/platform.h"
 #include "shell/shell.h"
 
 namespace {
 
-void writeall(int fd, std::string_view text) {
+// False, with errno set, when the text could not all be written.
+bool writeall(int fd, std::string_view text) {
   while (!text.empty()) {
     const ssize_t n = write(fd, text.data(), text.size());
     if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) return;
+    if (n <= 0) {
+      if (n == 0) errno = EIO;
+      return false;
+    }
     text.remove_prefix(static_cast<std::size_t>(n));
   }
+  return true;
+}
+
+// Output that cannot be written is lost for good, and whoever reads it
+// (a full disk, a closed pipe) must not be told that all went well: the
+// program ends as the system's own tools do. The history is still saved
+// on the way out.
+[[noreturn]] void outputlost(int error) {
+  char message[200];
+  const int n = std::snprintf(message, sizeof message, "ombrelix: write error: %s\n", std::strerror(error));
+  writeall(STDERR_FILENO, std::string_view(message, n > 0 ? static_cast<std::size_t>(n) : 0));
+  std::exit(1);
 }
 
 constexpr std::size_t OUTCHUNK = 1 << 16;
@@ -36,7 +54,12 @@ void Stdconsole::out(std::string_view text) {
 }
 
 void Stdconsole::flush() {
-  writeall(STDOUT_FILENO, pending_);
+  if (pending_.empty()) return;
+  if (!writeall(STDOUT_FILENO, pending_)) {
+    const int error = errno;
+    pending_.clear();  // the destructor's flush must not try again
+    outputlost(error);
+  }
   pending_.clear();
 }
 
