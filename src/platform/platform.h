@@ -56,10 +56,17 @@ std::string programdir(const char* argv0);
 std::FILE* openregular(const char* path, std::uint64_t& dev, std::uint64_t& ino);
 
 enum class Saved { ok, noopen, failed };
-// Replaces the file at path (through symbolic links, its target) by data in
-// one step: a temporary file beside it is written, synced and renamed over
-// it, keeping the old file's permissions. On any failure the old file stays
-// as it was and no temporary file is left. noopen: the file could not be
-// created; failed: a write, the sync or the rename failed, with the
-// system's reason. Devices and FIFOs are written straight, unsynced.
-Saved writeatomic(const std::string& path, std::string_view data, std::string& reason);
+// The text of a save is handed over piece by piece, as it is made.
+using Textsink = std::function<void(std::string_view piece)>;
+using Textsource = std::function<void(const Textsink& put)>;
+// Replaces the file at path (through symbolic links, its target) by the text
+// in one step: a temporary file beside it is written as the text comes,
+// synced and renamed over it, with the old file's owner and permissions. On
+// any failure, an exception from the source, or a signal that ends the
+// program, the old file stays as it was and no temporary file is left;
+// temporary files of the same target that a killed save left are removed
+// after a day. noopen: the file could not be created; failed: it may not be
+// written (not the user's to write, a link planted in /tmp, other hard
+// links, an owner that cannot be kept) or a write, the sync or the rename
+// failed, with the reason. Devices and FIFOs are written straight, unsynced.
+Saved writeatomic(const std::string& path, const Textsource& text, std::string& reason);

@@ -16,6 +16,7 @@
 namespace {
 
 constexpr int MAXNESTING = 16;  // files that load each other in a chain stop here
+constexpr std::size_t SAVECHUNK = 1 << 16;  // text of a SAVE gathered before it is handed on
 
 // A file handle closed on every way out.
 struct File {
@@ -171,8 +172,14 @@ bool stepholds(Session& s, const ScaleDef& c) {
 
 }  // namespace
 
-std::string savedtext(Session& s, bool all) {
+void savetext(Session& s, bool all, const Textsink& put) {
+  // Handed over in pieces, so that a large session is never held twice.
   std::string out;
+  const auto drain = [&](bool always) {
+    if (!always && out.size() < SAVECHUNK) return;
+    put(out);
+    out.clear();
+  };
   const StartupMark& mark = s.mark;
   int slot = 0;
   bool fundafter = !all && mark.lastfund;
@@ -183,6 +190,7 @@ std::string savedtext(Session& s, bool all) {
     if (!skipping) {
       out += "\nDIMENSION " + d.name;
       if (!fundamental) savevector(s, out, d.dims);
+      drain(false);
     }
     if (&d == (fundamental ? mark.lastfund : mark.lastderived)) skipping = false;
   }
@@ -190,6 +198,7 @@ std::string savedtext(Session& s, bool all) {
     out += "\nUNIT " + u->name + ' ';
     unitamount(out, u->factor);
     savevector(s, out, u->dims);
+    drain(false);
   }
   // A scale is written as it was declared, the units it names coming
   // first; when those words now read otherwise, its degree is written in
@@ -204,12 +213,20 @@ std::string savedtext(Session& s, bool all) {
     }
     appendf(out, "\nSCALE %s %s %s%s%s", c->name.c_str(), step.c_str(), shortest(c->offset).c_str(),
             c->ref.empty() ? "" : " ", c->ref.c_str());
+    drain(false);
   }
   out += '\n';
   const Symbols& sym = s.symbols;
   writedefs(s, out, all ? std::next(sym.vars.cbegin()) : after(sym.vars, mark.lastvar),
-            all || !mark.lastfunc ? sym.funcs.cbegin() : after(sym.funcs, mark.lastfunc), true);
-  return out;
+            all || !mark.lastfunc ? sym.funcs.cbegin() : after(sym.funcs, mark.lastfunc), true,
+            [&] { drain(false); });
+  drain(true);
+}
+
+std::string savedtext(Session& s, bool all) {
+  std::string text;
+  savetext(s, all, [&text](std::string_view piece) { text += piece; });
+  return text;
 }
 
 void readfile(Session& s, const char* path) {
@@ -261,7 +278,9 @@ void dosave(Session& s, char* args) {
   std::string reason;
   // What was printed comes first, should the file be the console itself.
   s.console->flush();
-  const Saved result = confinedpath(s, path) ? Saved::noopen : writeatomic(path, savedtext(s, all), reason);
+  const Saved result = confinedpath(s, path) ? Saved::noopen
+                                             : writeatomic(
+                                                   path, [&](const Textsink& put) { savetext(s, all, put); }, reason);
   if (result == Saved::ok) {
     if (s.set.verbose) s.out("Done.\n");
     return;

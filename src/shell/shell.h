@@ -2,6 +2,7 @@
 // command table, and the definitions files that run through it.
 #pragma once
 #include <cstddef>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -52,7 +53,9 @@ void showerror(Session& s);
 void readfile(Session& s, const char* path);
 // The same for a definitions file held in memory.
 void readtext(Session& s, std::string_view text);
-// The text SAVE writes: everything with all, else what came after start-up.
+// The text SAVE writes: everything with all, else what came after start-up;
+// savetext hands it over in pieces as it is made.
+void savetext(Session& s, bool all, const std::function<void(std::string_view)>& put);
 std::string savedtext(Session& s, bool all);
 // Marks the records made so far as the start-up file's.
 void markstartup(Session& s);

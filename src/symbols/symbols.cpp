@@ -98,7 +98,7 @@ bool hidden(const Symbols& sym, std::list<VarDef>::const_iterator v) {
 }  // namespace
 
 void writedefs(const Session& s, std::string& out, std::list<VarDef>::const_iterator firstvar,
-               std::list<FuncDef>::const_iterator firstfunc, bool forfile) {
+               std::list<FuncDef>::const_iterator firstfunc, bool forfile, const std::function<void()>& each) {
   for (auto v = firstvar; v != s.symbols.vars.cend(); ++v) {
     if (forfile && hidden(s.symbols, v)) continue;
     if (forfile) out += "LET ";
@@ -106,6 +106,7 @@ void writedefs(const Session& s, std::string& out, std::list<VarDef>::const_iter
     out += " = ";
     printnode(s, out, v->value.get(), forfile);
     out += '\n';
+    if (each) each();
   }
   for (auto f = firstfunc; f != s.symbols.funcs.cend(); ++f) {
     if (forfile) out += "DEFINE ";
@@ -119,5 +120,6 @@ void writedefs(const Session& s, std::string& out, std::list<VarDef>::const_iter
     out += ") = ";
     printnode(s, out, f->body.get(), forfile);
     out += '\n';
+    if (each) each();
   }
 }

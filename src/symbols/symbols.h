@@ -2,6 +2,7 @@
 // the text of their definitions for LIST and SAVE.
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <list>
 #include <string>
 #include <string_view>
@@ -51,5 +52,6 @@ struct Symbols {
 
 // Appends the variables from firstvar and the functions from firstfunc
 // (either may be the end of its list); forfile writes LET and DEFINE lines.
+// each, when given, runs after every line, and may take out what was written.
 void writedefs(const Session& s, std::string& out, std::list<VarDef>::const_iterator firstvar,
-               std::list<FuncDef>::const_iterator firstfunc, bool forfile);
+               std::list<FuncDef>::const_iterator firstfunc, bool forfile, const std::function<void()>& each = {});

@@ -947,3 +947,74 @@ LET X = 1
 Done.
 >Assigned.
 >
+
+=== SAVE's special paths: the console as a regular file, a link loop, a new file's mode, hard links
+args: /Q
+stdin:
+LET X = 5
+SYSTEM printf 'LET Y = 7\nSAVE /dev/stdout\nY\n' | ./ombrelix /Q > out.txt; cat out.txt
+SYSTEM ln -s lb la; ln -s la lb
+SAVE la
+SYSTEM stat -c '%F' la lb
+SYSTEM umask 022; printf 'SAVE a.omx\n' | ./ombrelix /Q > /dev/null; umask 077; printf 'SAVE b.omx\n' | ./ombrelix /Q > /dev/null; umask 0; printf 'SAVE c.omx\n' | ./ombrelix /Q > /dev/null; stat -c '%n %a' a.omx b.omx c.omx
+SYSTEM printf 'old\n' > one.omx; ln one.omx two.omx
+SAVE two.omx
+SYSTEM cat one.omx; stat -c '%h' two.omx
+SYSTEM ls -A | grep -c '^\.' || true
+stdout:
+>Assigned.
+>>Assigned.
+>Saving '/dev/stdout'...
+
+LET Y = 7
+Done.
+>7
+>
+>>Saving 'la'...
+Can't open la
+>symbolic link
+symbolic link
+>a.omx 644
+b.omx 600
+c.omx 666
+>>Saving 'two.omx'...
+Can't save two.omx: it has other hard links, which would keep the old text
+>old
+2
+>0
+>
+
+=== SAVE removes the temporary files a killed save of the same file left, once they are a day old
+args: /Q
+stdin:
+SYSTEM touch -d '2 days ago' .t.omx.AAAAAA .t.omx.BBBBBB .u.omx.CCCCCC .t.omx.DDDDDDD; touch .t.omx.EEEEEE; mkdir .t.omx.FFFFFF; touch -d '2 days ago' .t.omx.FFFFFF
+LET X = 5
+SAVE t.omx
+SYSTEM ls -A | grep '^\.'
+stdout:
+>>Assigned.
+>Saving 't.omx'...
+Done.
+>.t.omx.DDDDDDD
+.t.omx.EEEEEE
+.t.omx.FFFFFF
+.u.omx.CCCCCC
+>
+
+=== a file larger than the system allows fails the SAVE with a message, and the program goes on
+args: /Q
+file: keep.omx fixtures/shell-comments.omx
+stdin:
+SYSTEM awk 'BEGIN { for (i = 0; i < 300; i++) print "LET V" i " = " i }' > many.omx; cp keep.omx old.omx
+SYSTEM (ulimit -f 1; printf 'LOAD many.omx\nSAVE ALL keep.omx\n2+3\n' | ./ombrelix /Q; echo "status $?")
+SYSTEM cmp keep.omx old.omx && echo intact; ls -A | grep -c '^\.' || true
+stdout:
+>>>Done.
+>Saving 'keep.omx'...
+Can't save keep.omx: File too large
+>5
+>
+status 0
+>intact
+0
+>
