@@ -1,20 +1,25 @@
 // SAVE against the file system, on the real program: killed with SIGKILL
 // the moment the save touches its file, again and again, the old file must
-// survive byte for byte, and a save left alone must replace it whole; in a
-// folder it may not write to, nothing changes.
+// survive byte for byte, and a save left alone must replace it whole; ended
+// by any other signal, it leaves no temporary file either; in a folder it may
+// not write to nothing changes, and as another user it may not follow a link
+// planted in /tmp or replace what it may not keep as it was.
 #include <gtest/gtest.h>
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
 #include <sys/inotify.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -52,10 +57,11 @@ class Savefault : public ::testing::Test {
     return out;
   }
 
-  // Runs the program on the input; with kill, kills it the moment the save
-  // touches the directory: a file named after the target is made or opened.
-  // Returns whether it was killed so.
-  bool run(const std::string& input, bool kill) {
+  // Runs the program on the input; with a signal, sends it the moment the
+  // save touches the directory: a file named after the target is made or
+  // opened. Returns whether the signal ended it.
+  bool run(const std::string& input, int signal) {
+    const bool kill = signal != 0;
     const int watch = inotify_init1(IN_CLOEXEC | IN_NONBLOCK);
     EXPECT_GE(watch, 0);
     inotify_add_watch(watch, dir_.c_str(), IN_CREATE | IN_OPEN | IN_MODIFY);
@@ -86,7 +92,7 @@ class Savefault : public ::testing::Test {
         const auto* e = reinterpret_cast<const inotify_event*>(at);
         const std::string name = e->len ? e->name : "";
         if (name.find("target.omx") != std::string::npos) {
-          ::kill(pid, SIGKILL);
+          ::kill(pid, signal);
           killed = true;
         }
         at += sizeof(inotify_event) + e->len;
@@ -94,7 +100,15 @@ class Savefault : public ::testing::Test {
     }
     if (!kill || killed) waitpid(pid, &status, 0);
     close(watch);
-    return killed && WIFSIGNALED(status);
+    return killed && WIFSIGNALED(status) && WTERMSIG(status) == signal;
+  }
+
+  // The temporary files of the target in the folder.
+  std::vector<std::string> leftovers() {
+    std::vector<std::string> found;
+    for (const auto& e : fs::directory_iterator(dir_))
+      if (e.path().filename().string().rfind(".target.omx.", 0) == 0) found.push_back(e.path().filename());
+    return found;
   }
 
   fs::path dir_;
@@ -105,23 +119,29 @@ TEST_F(Savefault, TheOldFileSurvivesEveryKillAndAFullSaveReplacesIt) {
   const std::string input = "LOAD big.omx\nSAVE ALL target.omx\n";
   // A save the kill comes too late for has replaced the file whole: that
   // is the only other thing the target may hold.
-  run(input, false);
+  run(input, 0);
   const std::string full = slurp(dir_ / "target.omx");
   int killedmidway = 0;
   for (int round = 0; round < 12; ++round) {
     std::ofstream(dir_ / "target.omx") << old_;
-    const bool killed = run(input, true);
+    const bool killed = run(input, SIGKILL);
     const std::string now = slurp(dir_ / "target.omx");
     EXPECT_TRUE(now == old_ || now == full) << "round " << round << ": " << now.size() << " bytes";
     if (killed && now == old_) ++killedmidway;
-    // What a killed save leaves is its temporary file, never the target.
-    for (const auto& e : fs::directory_iterator(dir_))
-      if (e.path().filename().string().rfind(".target.omx.", 0) == 0) fs::remove(e.path());
+    // What a killed save leaves is its temporary file, hidden beside the
+    // target, and nothing else.
+    const std::vector<std::string> left = leftovers();
+    EXPECT_LE(left.size(), 1u);
+    for (const std::string& name : left) {
+      EXPECT_EQ(name.size(), std::string(".target.omx.XXXXXX").size()) << name;
+      fs::remove(dir_ / name);
+    }
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir_), fs::directory_iterator()), 2);
   }
   EXPECT_GT(killedmidway, 0);
 
   std::ofstream(dir_ / "target.omx") << old_;
-  run(input, false);
+  run(input, 0);
   const std::string saved = slurp(dir_ / "target.omx");
   EXPECT_EQ(saved, full);
   EXPECT_GT(saved.size(), 1000000u);
@@ -129,6 +149,26 @@ TEST_F(Savefault, TheOldFileSurvivesEveryKillAndAFullSaveReplacesIt) {
   EXPECT_EQ(saved.substr(saved.size() - 1), "\n");
   for (const auto& e : fs::directory_iterator(dir_))
     EXPECT_NE(e.path().filename().string().rfind(".target", 0), 0u) << e.path();
+}
+
+TEST_F(Savefault, EveryOtherSignalThatEndsTheProgramRemovesTheTemporaryFile) {
+  const std::string input = "LOAD big.omx\nSAVE ALL target.omx\n";
+  run(input, 0);
+  const std::string full = slurp(dir_ / "target.omx");
+  const int signals[] = {SIGTERM, SIGHUP, SIGINT, SIGQUIT, SIGPIPE, SIGUSR1, SIGUSR2, SIGALRM, SIGXCPU, SIGVTALRM};
+  for (const int sig : signals) {
+    int midway = 0;
+    for (int round = 0; round < 3; ++round) {
+      std::ofstream(dir_ / "target.omx") << old_;
+      const bool ended = run(input, sig);
+      const std::string now = slurp(dir_ / "target.omx");
+      EXPECT_TRUE(now == old_ || now == full) << strsignal(sig) << ": " << now.size() << " bytes";
+      EXPECT_TRUE(ended) << strsignal(sig);
+      if (ended && now == old_) ++midway;
+      EXPECT_TRUE(leftovers().empty()) << strsignal(sig);
+    }
+    EXPECT_GT(midway, 0) << strsignal(sig);
+  }
 }
 
 TEST_F(Savefault, AFolderThatCannotBeWrittenKeepsItsFiles) {
@@ -142,6 +182,88 @@ TEST_F(Savefault, AFolderThatCannotBeWrittenKeepsItsFiles) {
                  "Can't open ro/new.omx\n>\n");
   EXPECT_EQ(slurp(dir_ / "ro" / "old.omx"), "LET OLD = 1\n");
   EXPECT_EQ(std::distance(fs::directory_iterator(dir_ / "ro"), fs::directory_iterator()), 1);
+}
+
+// As a user other than root (root may do all of it), with files and links
+// of a second user planted where that user may put them.
+TEST_F(Savefault, AnotherUsersLinksAndFilesAreNotReplaced) {
+  if (geteuid() != 0) GTEST_SKIP() << "planting another user's files needs root (the program itself runs as nobody)";
+  if (std::system("setpriv --version > /dev/null 2>&1") != 0) GTEST_SKIP() << "setpriv is not installed";
+  constexpr uid_t user = 65534, other = 65533;
+  const fs::path home = dir_ / "home", tmp = dir_ / "tmp", open = dir_ / "open";
+  fs::permissions(dir_, fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
+                            fs::perms::others_read | fs::perms::others_exec);
+  fs::copy_file(OMBRELIX_BIN, dir_ / "ombrelix");
+  std::ofstream(dir_ / "ombrelix.omx");
+  fs::create_directory(home);
+  fs::create_directory(tmp);
+  fs::create_directory(open);
+  fs::permissions(tmp, fs::perms::all | fs::perms::sticky_bit);  // as /tmp
+  fs::permissions(open, fs::perms::all);                          // anyone's, but not sticky
+  const auto make = [](const fs::path& p, uid_t uid, gid_t gid, fs::perms mode) {
+    std::ofstream(p) << "OLD\n";
+    ASSERT_EQ(chown(p.c_str(), uid, gid), 0);
+    fs::permissions(p, mode);
+  };
+  const auto link = [](const fs::path& target, const fs::path& p, uid_t uid) {
+    fs::create_symlink(target, p);
+    ASSERT_EQ(lchown(p.c_str(), uid, uid), 0);
+  };
+  const fs::perms rw = fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read |
+                       fs::perms::group_write | fs::perms::others_read;
+  ASSERT_EQ(chown(home.c_str(), user, user), 0);
+  make(home / "profile", user, user, rw);
+  make(home / "mine.omx", user, user, rw);
+  make(home / "viaroot.omx", user, user, rw);
+  make(home / "viaopen.omx", user, user, rw);
+  make(home / "readonly.omx", user, user, fs::perms::owner_read | fs::perms::others_read);
+  make(home / "theirs.omx", other, other, fs::perms::all);
+  make(home / "group.omx", user, other, rw);
+  link("../home/profile", tmp / "report.omx", other);  // planted
+  link("../home/mine.omx", tmp / "mine.omx", user);
+  link("../home/viaroot.omx", tmp / "viaroot.omx", 0);  // the folder's owner
+  link("../home/viaopen.omx", open / "report.omx", other);
+
+  const std::string command = "cd '" + dir_.string() +
+                              "' && printf 'LET X = 1\\nSAVE tmp/report.omx\\nSAVE tmp/mine.omx\\nSAVE "
+                              "tmp/viaroot.omx\\nSAVE open/report.omx\\nSAVE home/readonly.omx\\nSAVE "
+                              "home/theirs.omx\\nSAVE home/group.omx\\n' | setpriv --reuid=65534 --regid=65534 "
+                              "--clear-groups ./ombrelix /Q 2>&1";
+  std::FILE* p = popen(command.c_str(), "r");
+  std::string out;
+  char buf[4096];
+  while (const std::size_t n = std::fread(buf, 1, sizeof buf, p)) out.append(buf, n);
+  pclose(p);
+  EXPECT_EQ(out,
+            ">Assigned.\n"
+            ">Saving 'tmp/report.omx'...\nCan't save tmp/report.omx: Permission denied\n"
+            ">Saving 'tmp/mine.omx'...\nDone.\n"
+            ">Saving 'tmp/viaroot.omx'...\nDone.\n"
+            ">Saving 'open/report.omx'...\nDone.\n"
+            ">Saving 'home/readonly.omx'...\nCan't save home/readonly.omx: Permission denied\n"
+            ">Saving 'home/theirs.omx'...\nCan't save home/theirs.omx: can't keep its owner: Operation not permitted\n"
+            ">Saving 'home/group.omx'...\nCan't save home/group.omx: can't keep its owner: Operation not permitted\n"
+            ">\n");
+  const std::string saved = "\nLET X = 1\n";
+  struct Expect {
+    const char* name;
+    bool replaced;
+  } const files[] = {{"profile", false}, {"mine.omx", true}, {"viaroot.omx", true}, {"viaopen.omx", true},
+                     {"readonly.omx", false}, {"theirs.omx", false}, {"group.omx", false}};
+  for (const Expect& f : files) EXPECT_EQ(slurp(home / f.name), f.replaced ? saved : "OLD\n") << f.name;
+  // The replaced files are still the user's, with their permissions; the
+  // links are still links, and no temporary file is left anywhere.
+  struct stat st {};
+  ASSERT_EQ(stat((home / "mine.omx").c_str(), &st), 0);
+  EXPECT_EQ(st.st_uid, user);
+  EXPECT_EQ(st.st_mode & 07777, 0664u);
+  for (const fs::path& d : {home, tmp, open})
+    for (const auto& e : fs::directory_iterator(d)) {
+      EXPECT_NE(e.path().filename().string()[0], '.') << e.path();
+      if (d != home) {
+        EXPECT_TRUE(fs::is_symlink(e.symlink_status())) << e.path();
+      }
+    }
 }
 
 }  // namespace
