@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <array>
 #include <cerrno>
 #include <csignal>
 #include <cstdio>
@@ -56,10 +57,13 @@ class Signals {
     sigset_t block;
     sigemptyset(&block);
     for (std::size_t i = 0; i < count; ++i) {
+      sigaction(handlers[i].sig, nullptr, &old_[i]);
+      // One the program was started with ignored (nohup) stays ignored.
+      if (old_[i].sa_handler == SIG_IGN) continue;
       struct sigaction sa {};
       sa.sa_handler = handlers[i].handler;
       sigemptyset(&sa.sa_mask);
-      sigaction(handlers[i].sig, &sa, &old_[i]);
+      sigaction(handlers[i].sig, &sa, nullptr);
       sigaddset(&block, handlers[i].sig);
     }
     sigprocmask(SIG_BLOCK, &block, &waitmask_);
@@ -77,9 +81,12 @@ class Signals {
     int sig;
     void (*handler)(int);
   };
-  static constexpr Handler handlers[] = {
-      {SIGINT, onbreak}, {SIGWINCH, onresize}, {SIGTSTP, onpass}, {SIGTERM, onpass}, {SIGHUP, onpass}};
-  static constexpr std::size_t count = std::size(handlers);
+  static constexpr std::size_t count = 3 + std::size(endingsignals);
+  static constexpr std::array<Handler, count> handlers = [] {
+    std::array<Handler, count> all{{{SIGINT, onbreak}, {SIGWINCH, onresize}, {SIGTSTP, onpass}}};
+    for (std::size_t i = 0; i < std::size(endingsignals); ++i) all[3 + i] = {endingsignals[i], onpass};
+    return all;
+  }();
   struct sigaction old_[count] {};
   sigset_t waitmask_{};
 };
@@ -192,6 +199,8 @@ bool readline_input(const char* prompt, std::string& line, bool remember) {
   resized = 0;
   passing = 0;
   reading = Reading{};
+  // A signal to end the program came while the line before was at work.
+  if (const int sig = endingsignal()) passon(sig);
   rl_reset_screen_size();
   rl_callback_handler_install(prompt, online);
   while (!reading.done) {

@@ -41,6 +41,12 @@ void catchinterrupts(bool on);
 extern volatile std::sig_atomic_t interruptflag;
 inline bool interrupted() { return interruptflag != 0; }
 void clearinterrupt();
+// The signals that end the program and come from outside it (not its own
+// faults). While interrupts are caught they interrupt the line at work, and
+// the next prompt ends the program by the signal.
+constexpr int endingsignals[] = {SIGTERM, SIGHUP, SIGQUIT, SIGUSR1, SIGUSR2, SIGALRM, SIGXCPU, SIGVTALRM, SIGPROF};
+// Such a signal that came while interrupts were caught, or 0.
+int endingsignal();
 
 // Runs a command line through /bin/sh; returns its exit status (non-zero on
 // failure to run it).

@@ -57,7 +57,8 @@ int readbyte() {
   for (;;) {
     const ssize_t n = read(STDIN_FILENO, &c, 1);
     if (n == 1) return c;
-    if (n == 0 || errno != EINTR) return -1;
+    // A signal to end the program ends the wait for a key too.
+    if (n == 0 || errno != EINTR || endingsignal()) return -1;
   }
 }
 

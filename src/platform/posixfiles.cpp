@@ -187,7 +187,7 @@ bool isfault(int sig) {
          sig == SIGABRT;
 }
 
-extern "C" void onending(int sig, siginfo_t* info, void* context) {
+extern "C" void onsaveending(int sig, siginfo_t* info, void* context) {
   const struct sigaction& was = before[sig];
   const bool handled = (was.sa_flags & SA_SIGINFO) || (was.sa_handler != SIG_DFL && was.sa_handler != SIG_IGN);
   if (!handled && was.sa_handler == SIG_IGN) return;
@@ -222,7 +222,7 @@ class Tempfile {
     for (const int sig : ending) sigaddset(&all, sig);
     sigprocmask(SIG_BLOCK, &all, &mask_);
     struct sigaction sa {};
-    sa.sa_sigaction = onending;
+    sa.sa_sigaction = onsaveending;
     sa.sa_flags = SA_SIGINFO | SA_RESTART;
     sa.sa_mask = all;
     for (const int sig : ending) sigaction(sig, &sa, &before[sig]);

@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
-
 #include <cstdlib>
+#include <cstring>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -198,6 +198,48 @@ TEST(History, SavedWhenTheProgramIsEnded) {
     s.signal(sig);
     EXPECT_EQ(s.wait(), -1) << "ended by the signal";
     EXPECT_EQ(lines(home.history()), (std::vector<std::string>{"1+1", "123"})) << sig;
+  }
+}
+
+// Whatever ends the program from outside, at the prompt, during a long
+// evaluation or at the pause of a listing, leaves the terminal as it found it
+// and the history saved.
+TEST(History, SavedAndTheTerminalRestoredWhateverSignalEndsTheRun) {
+  std::string startup = "DEFINE F(X) = X^2\nDEFINE G(Y) = INTEGRATE(F,0,Y,32768)\n";
+  // Enough dimensions for the listing to pause (the fundamental ones are few).
+  for (int n = 1; n <= 100; ++n)
+    startup += "DIMENSION D" + std::to_string(n) + (n > 15 ? " D" + std::to_string(n % 15 + 1) : "") + "\n";
+  enum Where { prompt, evaluation, pause };
+  struct Case {
+    int sig;
+    Where where;
+  } const cases[] = {
+      {SIGTERM, prompt}, {SIGHUP, prompt}, {SIGQUIT, prompt}, {SIGUSR1, prompt}, {SIGUSR2, prompt},
+      {SIGALRM, prompt}, {SIGXCPU, prompt}, {SIGTERM, evaluation}, {SIGQUIT, evaluation},
+      {SIGALRM, evaluation}, {SIGTERM, pause}, {SIGUSR1, pause},
+  };
+  for (const Case& c : cases) {
+    Session s(startup, {"/Q"});
+    ASSERT_TRUE(s.cooked());
+    type(s, "1+1\r");
+    EXPECT_SHOWN(s, "\n2\n");
+    std::vector<std::string> typed{"1+1"};
+    if (c.where == evaluation) {
+      type(s, "INTEGRATE(G,1,2,32768)\r");
+      EXPECT_SHOWN(s, "Integrating...");
+      typed.push_back("INTEGRATE(G,1,2,32768)");
+    } else if (c.where == pause) {
+      type(s, "?\r");
+      EXPECT_SHOWN(s, "Press any key to continue ");
+      typed.push_back("?");
+    } else {
+      type(s, "12");  // half typed, with the editor's keys in force
+      EXPECT_SHOWN(s, "12");
+    }
+    s.signal(c.sig);
+    EXPECT_EQ(s.wait(), -1) << strsignal(c.sig) << " " << c.where << ": ended by the signal";
+    EXPECT_TRUE(s.cooked()) << strsignal(c.sig) << " " << c.where;
+    EXPECT_EQ(lines(s.dir() / ".ombrelix_history"), typed) << strsignal(c.sig) << " " << c.where;
   }
 }
 

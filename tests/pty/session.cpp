@@ -6,6 +6,7 @@
 #include <signal.h>
 #include <stdlib.h>
 #include <sys/wait.h>
+#include <termios.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -153,6 +154,12 @@ int Session::wait(std::chrono::milliseconds timeout) {
   while (pump(0ms)) {
   }
   return status_;
+}
+
+bool Session::cooked() const {
+  termios t{};
+  const tcflag_t on = ICANON | ECHO | ISIG;
+  return tcgetattr(master_, &t) == 0 && (t.c_lflag & on) == on;
 }
 
 std::string visible(std::string_view s) {

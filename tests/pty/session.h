@@ -46,6 +46,9 @@ class Session {
   std::string output() const;
   // The output not yet passed by expect().
   std::string rest() const { return output().substr(mark_); }
+  // True when the terminal is set as a program finds it at start: whole
+  // lines, echo and the signal keys on.
+  bool cooked() const;
   // The directory the program runs in.
   const std::filesystem::path& dir() const { return dir_; }
 
