@@ -1,7 +1,9 @@
 // Lines typed at the terminal, through GNU readline: editing as the user's
 // ~/.inputrc sets it, history kept across runs, Tab completion, and Ctrl-C
 // dropping the line being typed.
+#include <fcntl.h>
 #include <poll.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -24,6 +26,9 @@
 namespace {
 
 constexpr int HISTORYSIZE = 1000;
+// The most of the history file that is ever read: its latest lines, however
+// large it has grown.
+constexpr std::size_t HISTORYBYTES = std::size_t{HISTORYSIZE} * 4096;
 // Names are letters, digits, '_' and '.'; everything else ends a word.
 constexpr const char* WORDBREAKS = " \t\n\"'`@$#%<>=;:|&~!?^*/+-,()[]{}\\";
 
@@ -117,6 +122,83 @@ std::string historyfile() {
   return std::string(home) + "/.ombrelix_history";
 }
 
+// The history file, or -1 when it is anything but a regular file of its
+// own name: a FIFO would make the program wait, and a link would have it
+// read, or cut down, some other file.
+int openhistory(int flags) {
+  const std::string file = historyfile();
+  if (file.empty()) return -1;
+  const int fd = open(file.c_str(), flags | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC | O_NOCTTY, 0600);
+  if (fd < 0) return -1;
+  struct stat st {};
+  if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    close(fd);
+    return -1;
+  }
+  fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+  return fd;
+}
+
+// The latest lines of the history file, at most HISTORYSIZE of them and
+// HISTORYBYTES in all, and where in the file they begin.
+std::string historytail(int fd, off_t& start) {
+  struct stat st {};
+  start = 0;
+  if (fstat(fd, &st) != 0 || st.st_size <= 0) return {};
+  const off_t size = st.st_size;
+  const off_t from = size > static_cast<off_t>(HISTORYBYTES) ? size - static_cast<off_t>(HISTORYBYTES) : 0;
+  std::string text(static_cast<std::size_t>(size - from), '\0');
+  std::size_t got = 0;
+  while (got < text.size()) {
+    const ssize_t n = pread(fd, text.data() + got, text.size() - got, from + static_cast<off_t>(got));
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) break;
+    got += static_cast<std::size_t>(n);
+  }
+  text.resize(got);
+  // Back from the end over as many line ends as there are lines to keep (the
+  // last line may lack its own).
+  std::size_t at = text.size();
+  if (at && text[at - 1] == '\n') --at;
+  std::size_t begin = 0;
+  for (int kept = 0; kept < HISTORYSIZE; ++kept) {
+    const std::size_t end = text.rfind('\n', at ? at - 1 : 0);
+    if (end == std::string::npos || at == 0) {
+      // The whole file, or a piece of it cut inside a line: that line goes.
+      begin = from == 0 ? 0 : std::min(text.find('\n') + 1, text.size());
+      break;
+    }
+    at = end;
+    begin = end + 1;
+  }
+  start = from + static_cast<off_t>(begin);
+  return text.substr(begin);
+}
+
+void readhistory() {
+  const int fd = openhistory(O_RDONLY);
+  if (fd < 0) return;
+  off_t start = 0;
+  const std::string text = historytail(fd, start);
+  close(fd);
+  for (std::size_t at = 0; at < text.size();) {
+    const std::size_t end = std::min(text.find('\n', at), text.size());
+    add_history(text.substr(at, end - at).c_str());
+    at = end + 1;
+  }
+}
+
+bool putall(int fd, std::string_view text, off_t at) {
+  while (!text.empty()) {
+    const ssize_t n = pwrite(fd, text.data(), text.size(), at);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) return false;
+    text.remove_prefix(static_cast<std::size_t>(n));
+    at += n;
+  }
+  return true;
+}
+
 extern "C" void online(char* text) {
   // Taken off at once, or readline would show the prompt again.
   rl_callback_handler_remove();
@@ -170,7 +252,7 @@ void start() {
   rl_initialize();
   using_history();
   stifle_history(HISTORYSIZE);
-  if (const std::string file = historyfile(); !file.empty()) read_history(file.c_str());
+  readhistory();
   std::atexit(savehistory);
 }
 
@@ -245,13 +327,22 @@ void savehistory() {
   if (!added) return;
   const char* home = std::getenv("HOME");
   if (!home || !*home || access(home, W_OK) != 0) return;
-  // Appended, so that runs at the same time all keep their lines.
-  const std::string file = historyfile();
   const int lines = std::min(added, history_length);
   added = 0;
-  if (access(file.c_str(), F_OK) != 0) {
-    write_history(file.c_str());
-    return;
+  // Appended, so that runs at the same time all keep their lines; then the
+  // file is cut down to its latest lines, in place.
+  const int fd = openhistory(O_RDWR | O_CREAT);
+  if (fd < 0) return;
+  std::string text;
+  for (int i = history_length - lines; i < history_length; ++i)
+    if (const HIST_ENTRY* e = history_get(history_base + i)) (text += e->line) += '\n';
+  struct stat st {};
+  if (fstat(fd, &st) == 0 && putall(fd, text, st.st_size)) {
+    off_t start = 0;
+    const std::string kept = historytail(fd, start);
+    if (start > 0 && putall(fd, kept, 0)) {
+      [[maybe_unused]] const int cut = ftruncate(fd, static_cast<off_t>(kept.size()));
+    }
   }
-  if (append_history(lines, file.c_str()) == 0) history_truncate_file(file.c_str(), HISTORYSIZE);
+  close(fd);
 }

@@ -1,6 +1,7 @@
 // Lines typed at the terminal: editing keys, the history within a run and across runs,
 // the user's inputrc, Tab completion, and Ctrl-C at the prompt and during an evaluation.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <csignal>
 #include <cstdlib>
@@ -167,6 +168,69 @@ TEST(History, HoldsTheLatestThousandLines) {
   EXPECT_EQ(kept.front(), "1+7");
   EXPECT_EQ(kept[998], "1+1005");
   EXPECT_EQ(kept.back(), "7");
+}
+
+// The bound holds for a file the run makes itself, and for one so large that
+// only its end is read.
+TEST(History, TheBoundHoldsForANewFileAndAHugeOne) {
+  {
+    const Home home;
+    Session s("", {"/Q"}, {home.env()});
+    std::string many;
+    for (int n = 1; n <= 1003; ++n) many += "1+" + std::to_string(n) + "\r";
+    type(s, many);
+    EXPECT_SHOWN(s, "\n1004\n");
+    type(s, "\x04");
+    EXPECT_EQ(s.wait(), 0);
+    const auto kept = lines(home.history());
+    ASSERT_EQ(kept.size(), 1000u);
+    EXPECT_EQ(kept.front(), "1+4");
+    EXPECT_EQ(kept.back(), "1+1003");
+  }
+  const Home home;
+  {
+    // A gigabyte of nothing (a hole, so the test stays cheap), then the lines.
+    std::ofstream out(home.history());
+    out << "1+1\n";
+    out.seekp(1 << 30);
+    out << "\n2+2\n3+3\n";
+  }
+  Session s("", {"/Q"}, {home.env()});
+  type(s, "\x1b[A\x1b[A\r");
+  EXPECT_SHOWN(s, "2+2\n4\n");
+  type(s, "\x04");
+  EXPECT_EQ(s.wait(), 0);
+  EXPECT_EQ(lines(home.history()).back(), "2+2");
+  EXPECT_LT(fs::file_size(home.history()), 1u << 23);
+}
+
+// The history is a regular file of its own name: a FIFO is not waited for,
+// and a link to another file leaves that file alone.
+TEST(History, OnlyARegularFileIsReadOrWritten) {
+  for (const bool fifo : {true, false}) {
+    const Home home;
+    const fs::path other = home.dir / "notes.txt";
+    if (fifo) {
+      ASSERT_EQ(mkfifo(home.history().c_str(), 0600), 0);
+    } else {
+      std::ofstream out(other);
+      for (int n = 1; n <= 1500; ++n) out << "5+" << n << "\n";
+      fs::create_symlink(other, home.history());
+    }
+    Session s("", {"/Q"}, {home.env()});
+    type(s, "\x1b[A1+1\r");
+    EXPECT_SHOWN(s, "\n2\n") << fifo;
+    type(s, "\x04");
+    EXPECT_EQ(s.wait(), 0) << fifo;
+    if (fifo) {
+      EXPECT_TRUE(fs::is_fifo(home.history()));
+    } else {
+      EXPECT_TRUE(fs::is_symlink(home.history()));
+      const auto kept = lines(other);
+      EXPECT_EQ(kept.size(), 1500u);
+      EXPECT_EQ(kept.back(), "5+1500");
+    }
+  }
 }
 
 // Without a home to write to, the history is simply not kept: no message, a clean end.
