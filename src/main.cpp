@@ -151,6 +151,9 @@ int main(int argc, char** argv) {
     console.flush();
     return status;
   } catch (const std::bad_alloc&) {
-    nomemory(session.pool, "new");
+    // Outside any line (the start, the arguments): nothing to go on with.
+    console.out("\nOut of memory.\n");
+    console.flush();
+    return 1;
   }
 }

@@ -68,9 +68,16 @@ Nodeptr evalvar(Session& s, const std::string& name) {
     // A later record of the name stands in for one whose value failed;
     // that failure was this look-up's own, so it goes with the retry.
     if (retry) s.clearerror();
-    v.busy = 1;
-    Nodeptr r = evaluate(s, v.value.get());
-    v.busy = 0;
+    Nodeptr r;
+    {
+      // Cleared on every way out: a record left busy would be skipped for good.
+      struct Busy {
+        VarDef& v;
+        explicit Busy(VarDef& var) : v(var) { v.busy = 1; }
+        ~Busy() { v.busy = 0; }
+      } const busy(v);
+      r = evaluate(s, v.value.get());
+    }
     if (!s.failed()) return r;
     if (s.errortext == toodeep || s.console->interrupted()) return nullptr;
     retry = true;

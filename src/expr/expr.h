@@ -70,8 +70,6 @@ Node* linknode(Node* parent, Nodeptr child);
 Nodeptr copynode(const Node* node);
 bool samenode(const Node* a, const Node* b);
 bool isconstant(const Node* node);
-// Reports the pool's live nodes and ends the program.
-[[noreturn]] void nomemory(Pool& pool, const char* routine);
 
 inline bool iscompound(const Node* n) { return n && n->type >= NT_CALL; }
 inline int32_t& intval(Node* n) { return std::get<int32_t>(n->data); }

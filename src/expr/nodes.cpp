@@ -9,36 +9,18 @@
 #include "expr/expr.h"
 #include "session/session.h"
 
-void nomemory(Pool& pool, const char* routine) {
-  // Nothing here may allocate: the console is emptied first so that the
-  // message fits in the room it already has.
-  char text[160];
-  std::snprintf(text, sizeof text, "\nOut of memory. [%s]\n%lld nodes were allocated.\n", routine, pool.live);
-  if (pool.console) {
-    pool.console->flush();
-    pool.console->out(text);
-    pool.console->flush();
-  }
-  std::_Exit(1);
-}
-
+// A node that cannot be had throws std::bad_alloc, which fails the line
+// at work (the dispatcher catches it); whatever was made on the way is
+// released as the stack unwinds.
 Nodeptr allocnode(Pool& pool, int16_t type) {
-  try {
-    auto n = std::make_unique<Node>(pool, type);
-    if (type >= NT_CALL) n->data.emplace<Children>();
-    return n;
-  } catch (const std::bad_alloc&) {
-    nomemory(pool, "allocnode");
-  }
+  auto n = std::make_unique<Node>(pool, type);
+  if (type >= NT_CALL) n->data.emplace<Children>();
+  return n;
 }
 
 Nodeptr newname(Pool& pool, std::string_view text) {
   Nodeptr n = allocnode(pool, NT_NAME);
-  try {
-    n->data.emplace<std::string>(text);
-  } catch (const std::bad_alloc&) {
-    nomemory(pool, "allocnode");
-  }
+  n->data.emplace<std::string>(text);
   return n;
 }
 
@@ -86,12 +68,8 @@ std::size_t childcount(const Node* n) { return iscompound(n) ? kids(n).size() : 
 Node* linknode(Node* parent, Nodeptr c) {
   if (!iscompound(parent) || !c) return nullptr;
   Children& k = kids(parent);
-  parent->height = std::max(parent->height, c->height + 1);
-  try {
-    k.push_back(std::move(c));
-  } catch (const std::bad_alloc&) {
-    nomemory(*parent->pool, "linknode");
-  }
+  k.push_back(std::move(c));
+  parent->height = std::max(parent->height, k.back()->height + 1);
   return k.back().get();
 }
 
@@ -99,13 +77,9 @@ Nodeptr copynode(const Node* node) {
   if (!node || node->type == NT_NULL) return nullptr;
   Nodeptr n = allocnode(*node->pool, node->type);
   if (!iscompound(node)) {
-    try {
-      std::visit([&](const auto& v) {
-        if constexpr (!std::is_same_v<std::decay_t<decltype(v)>, Children>) n->data = v;
-      }, node->data);
-    } catch (const std::bad_alloc&) {
-      nomemory(*node->pool, "allocnode");
-    }
+    std::visit([&](const auto& v) {
+      if constexpr (!std::is_same_v<std::decay_t<decltype(v)>, Children>) n->data = v;
+    }, node->data);
     return n;
   }
   for (const Nodeptr& kid : kids(node)) linknode(n.get(), copynode(kid.get()));

@@ -163,3 +163,28 @@ class Memoryconsole : public Console {
   }
   int key() override { return 0; }
 };
+
+// While it lives, what the session prints goes nowhere and its line's error
+// stays as it was: for a look that must say nothing (the unit reader asked
+// whether a word reads as units). Undone on every way out, memory running
+// out too.
+class Quietly {
+ public:
+  explicit Quietly(Session& s) : s_(s), was_(s.console), code_(s.errorcode), text_(s.errortext) {
+    s.console = &quiet_;
+  }
+  ~Quietly() {
+    s_.console = was_;
+    s_.errorcode = code_;
+    s_.errortext = text_;
+  }
+  Quietly(const Quietly&) = delete;
+  Quietly& operator=(const Quietly&) = delete;
+
+ private:
+  Session& s_;
+  Memoryconsole quiet_;
+  Console* was_;
+  int16_t code_;
+  const char* text_;
+};

@@ -2,6 +2,7 @@
 // from a file, is a command of commandtable or an expression.
 #include <cstring>
 #include <iterator>
+#include <new>
 
 #include "arith/arith.h"
 #include "shell/commands.h"
@@ -111,6 +112,17 @@ void runline(Session& s, char* line) {
 void doline(Session& s, char* line) {
   s.clearerror();
   s.tracelines = 0;
-  runline(s, line);
+  try {
+    runline(s, line);
+  } catch (const std::bad_alloc&) {
+    // Whatever the line had made is released by now, and the session is as
+    // it was before it, but for what the line finished: it fails alone.
+    s.clearerror();
+    s.fail(E_MEMORY);
+    try {
+      showerror(s);
+    } catch (const std::bad_alloc&) {
+    }
+  }
   if (s.failed()) ++s.failedlines;
 }

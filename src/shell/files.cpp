@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <cstring>
 #include <iterator>
+#include <optional>
 #include <string>
 
 #include "platform/platform.h"
@@ -97,12 +98,29 @@ bool fileline(std::FILE* f, std::string& line) {
 
 // Runs every line through the dispatcher, silently, once its comment is cut
 // off; each line gets a buffer of its own size.
+// While a file is read: silent, one level deeper; both undone on every way
+// out, memory running out too.
+struct Reading {
+  Session& s;
+  const int16_t verbose, tracing;
+  explicit Reading(Session& session) : s(session), verbose(s.set.verbose), tracing(s.set.tracing) {
+    s.set.verbose = 0;
+    ++s.nesting;
+  }
+  ~Reading() {
+    --s.nesting;
+    s.set.verbose = verbose;
+    // A file may switch tracing on for good, never off.
+    s.set.tracing = static_cast<int16_t>(s.set.tracing || tracing);
+  }
+  Reading(const Reading&) = delete;
+  Reading& operator=(const Reading&) = delete;
+};
+
 template <class Next>
 void runlines(Session& s, const char* name, Next next) {
   const int16_t oldverbose = s.set.verbose;
-  const int16_t oldtracing = s.set.tracing;
-  s.set.verbose = 0;
-  ++s.nesting;
+  std::optional<Reading> reading(std::in_place, s);
   std::string line;
   long number = 0;
   while (!s.quit && next(line)) {
@@ -116,9 +134,7 @@ void runlines(Session& s, const char* name, Next next) {
       break;
     }
   }
-  --s.nesting;
-  s.set.verbose = oldverbose;
-  s.set.tracing = static_cast<int16_t>(s.set.tracing || oldtracing);
+  reading.reset();
   // The silenced error of the file's last line is not this command's error.
   s.clearerror();
   // What went wrong with a LOAD inside the file is told once, by the
@@ -155,18 +171,11 @@ namespace {
 // Whether the units a scale was declared with still read as the degree it
 // holds: a dimension or unit declared after it may have taken a word.
 bool stepholds(Session& s, const ScaleDef& c) {
-  Memoryconsole quiet;  // the reader's complaints are no part of a SAVE
-  Console* const was = s.console;
-  const int16_t error = s.errorcode;
-  const char* const text = s.errortext;
-  s.console = &quiet;
+  const Quietly quiet(s);  // the reader's complaints are no part of a SAVE
   Dimnum work;
   work.value = c.factor;
   const char* p = c.step.c_str();
   const int16_t code = getunit(s, p, 1, work);
-  s.console = was;
-  s.errorcode = error;
-  s.errortext = text;
   return code != -1 && !*p && work.value == c.degree && samevector(work.dims, c.dims);
 }
 
@@ -250,8 +259,11 @@ void readfile(Session& s, const char* path) {
     }
   }
   s.loading.push_back(id);
+  struct Loaded {
+    Session& s;
+    ~Loaded() { s.loading.pop_back(); }
+  } const loaded{s};
   runlines(s, path, [&](std::string& line) { return fileline(file.f, line); });
-  s.loading.pop_back();
 }
 
 void readtext(Session& s, std::string_view text) {

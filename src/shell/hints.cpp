@@ -75,14 +75,9 @@ std::vector<std::string> closenames(const Session& s, const std::string& word) {
 bool isunitword(Session& s, const std::string& word) {
   Dimnum d;
   const char* p = word.c_str();
-  const int16_t saved = s.errorcode;
   // Reading it must say nothing: the reader's complaints are not the line's.
-  Memoryconsole quiet;
-  Console* const was = s.console;
-  s.console = &quiet;
+  const Quietly quiet(s);
   const int16_t code = getunit(s, p, 1, d);
-  s.console = was;
-  s.errorcode = saved;
   return code == 0 && !*p;
 }
 

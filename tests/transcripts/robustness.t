@@ -112,26 +112,33 @@ A = 1
 C = 3
 >
 
-=== running out of node memory stops the program with status 1
+=== running out of node memory fails the line, and the run goes on with everything it had
 args: /Q
 limit: 64
 stdin:
 DEFINE F(X) = X + X
+LET A = 5
 F(F(F(F(F(F(F(F(F(F(F(F(F(F(F(F(F(F(F(F(F(F(F(F(F(F(F(F(F(F(Q))))))))))))))))))))))))))))))
 2
+LET B := F(A)
+LET C := F(F(F(F(F(F(F(F(F(F(F(F(F(F(F(F(F(F(F(F(F(F(F(F(F(F(F(F(F(F(Q))))))))))))))))))))))))))))))
+B + F(1)
+C
 stdout:
 >Defined.
+>Assigned.
+>Out of memory.
+>2
+>Assigned.
+>Out of memory.
+>12
+>C
 >
-\~Out of memory\. \[(allocnode|linknode|reallocnode)\]
-\~[0-9]+ nodes were allocated\.
-status: 1
 
-=== the out-of-memory stop also ends a run-once line
+=== running out of memory in a run-once line fails it with status 1
 args: F(F(F(F(F(F(F(F(F(F(F(F(F(F(F(F(F(F(F(F(F(F(F(F(F(F(F(F(F(F(Q))))))))))))))))))))))))))))))
 startup: fixtures/shell-double.omx
 limit: 64
 stdout:
-
-\~Out of memory\. \[(allocnode|linknode|reallocnode)\]
-\~[0-9]+ nodes were allocated\.
+Out of memory.
 status: 1
