@@ -1,4 +1,5 @@
 // Start-up and the prompt loop.
+#include <cstdio>
 #include <cstring>
 #include <new>
 #include <string>
@@ -144,16 +145,29 @@ int run(Session& s, Stdconsole& console, int argc, char** argv) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  Stdconsole console;
-  Session session(console);
+  // The unwinder sorts its tables at the first exception. Thrown first when
+  // memory runs out, it would find no room for them and search them line by
+  // line at every exception after it, making each failing line slow.
   try {
-    const int status = run(session, console, argc, argv);
-    console.flush();
-    return status;
+    throw std::bad_alloc();
   } catch (const std::bad_alloc&) {
-    // Outside any line (the start, the arguments): nothing to go on with.
-    console.out("\nOut of memory.\n");
-    console.flush();
+  }
+  try {
+    Stdconsole console;
+    Session session(console);
+    try {
+      const int status = run(session, console, argc, argv);
+      console.flush();
+      return status;
+    } catch (const std::bad_alloc&) {
+      // Outside any line (the start, reading input): nothing to go on with.
+      console.out("\nOut of memory.\n");
+      console.flush();
+      return 1;
+    }
+  } catch (const std::bad_alloc&) {
+    // Not even the console's room could be had.
+    std::fputs("Out of memory.\n", stderr);
     return 1;
   }
 }

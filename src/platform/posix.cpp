@@ -51,15 +51,28 @@ class RawMode {
   bool ok_ = false;
 };
 
-// One byte from the terminal, or -1 at its end.
+// One byte from the terminal, or -1 at its end, or when a signal asks the
+// program to end. Those signals are held but while it waits, so that none
+// comes between the look at the flag and the wait.
 int readbyte() {
-  unsigned char c;
-  for (;;) {
+  sigset_t ending, waitmask;
+  sigemptyset(&ending);
+  for (const int sig : endingsignals) sigaddset(&ending, sig);
+  sigprocmask(SIG_BLOCK, &ending, &waitmask);
+  int byte = -1;
+  while (!endingsignal()) {
+    pollfd p{STDIN_FILENO, POLLIN, 0};
+    if (ppoll(&p, 1, nullptr, &waitmask) < 0) {
+      if (errno == EINTR) continue;
+      break;
+    }
+    unsigned char c;
     const ssize_t n = read(STDIN_FILENO, &c, 1);
-    if (n == 1) return c;
-    // A signal to end the program ends the wait for a key too.
-    if (n == 0 || errno != EINTR || endingsignal()) return -1;
+    if (n == 1) byte = c;
+    if (n == 1 || n == 0 || errno != EINTR) break;
   }
+  sigprocmask(SIG_SETMASK, &waitmask, nullptr);
+  return byte;
 }
 
 // True when another byte arrives within the time: the rest of a key's sequence.

@@ -172,8 +172,18 @@ bool rebuild(Session& s, const Snapshot& snap) {
     restore(s, snap);
   } catch (const std::bad_alloc&) {
     // Reading the file then says, record by record, what could not be had.
-    s.symbols = Symbols();
+    // The records made go first, in place (moving a registry takes memory
+    // of its own), so that the fresh ones find their room: the file then
+    // has all the memory a start without the snapshot has.
+    s.symbols.vars.clear();
+    s.symbols.funcs.clear();
+    s.units.dims.clear();
+    s.units.units.clear();
+    s.units.units.shrink_to_fit();
+    s.units.scales.clear();
+    s.units.scales.shrink_to_fit();
     s.units = Units();
+    s.symbols = Symbols();
     return false;
   }
   return true;

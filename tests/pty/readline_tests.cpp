@@ -283,8 +283,8 @@ TEST(History, SavedAndTheTerminalRestoredWhateverSignalEndsTheRun) {
       {SIGALRM, evaluation}, {SIGTERM, pause}, {SIGUSR1, pause},
   };
   for (const Case& c : cases) {
+    // The terminal starts cooked; the prompt has it in the editor's own modes.
     Session s(startup, {"/Q"});
-    ASSERT_TRUE(s.cooked());
     type(s, "1+1\r");
     EXPECT_SHOWN(s, "\n2\n");
     std::vector<std::string> typed{"1+1"};
@@ -299,6 +299,7 @@ TEST(History, SavedAndTheTerminalRestoredWhateverSignalEndsTheRun) {
     } else {
       type(s, "12");  // half typed, with the editor's keys in force
       EXPECT_SHOWN(s, "12");
+      EXPECT_FALSE(s.cooked());
     }
     s.signal(c.sig);
     EXPECT_EQ(s.wait(), -1) << strsignal(c.sig) << " " << c.where << ": ended by the signal";

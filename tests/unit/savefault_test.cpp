@@ -46,9 +46,11 @@ class Savefault : public ::testing::Test {
   }
   void TearDown() override { fs::remove_all(dir_); }
 
-  // Runs the program on the input and returns what it wrote.
-  std::string output(const std::string& input) {
-    const std::string command = "cd '" + dir_.string() + "' && printf '" + input + "' | " OMBRELIX_BIN " /Q";
+  // Runs the program on the input and returns what it wrote; the shell runs
+  // before first (a limit).
+  std::string output(const std::string& input, const std::string& before = "") {
+    const std::string command =
+        "cd '" + dir_.string() + "' && printf '" + input + "' | (" + before + "exec " OMBRELIX_BIN " /Q)";
     std::FILE* p = popen(command.c_str(), "r");
     std::string out;
     char buf[4096];
@@ -169,6 +171,41 @@ TEST_F(Savefault, EveryOtherSignalThatEndsTheProgramRemovesTheTemporaryFile) {
     }
     EXPECT_GT(midway, 0) << strsignal(sig);
   }
+}
+
+// Under a memory limit, from one where the large session does not even load
+// whole to one where it saves with room to spare: the SAVE either replaces
+// the file whole or fails alone with "Out of memory.", and the session goes on
+// with what it had. A save is written as it is made, so a session that
+// loaded whole also saves (but at the one limit where the load only just
+// fitted).
+TEST_F(Savefault, MemoryRunningOutFailsTheSaveAloneAndTheSessionGoesOn) {
+#if defined(__SANITIZE_ADDRESS__)
+  GTEST_SKIP() << "the sanitizers' shadow memory and an address-space limit do not mix";
+#else
+  const std::string input = "LOAD big.omx\\nSAVE ALL target.omx\\n2+2\\nV19999\\n";
+  run("LOAD big.omx\nSAVE ALL target.omx\n", 0);
+  const std::string full = slurp(dir_ / "target.omx");
+  const std::string last = "(((A19999 * 1.25) + (B19999 ^ 3)) - C)\n";
+  int whole = 0, failedwhole = 0, outofmemory = 0;
+  for (int mib = 16; mib <= 34; mib += 2) {
+    std::ofstream(dir_ / "target.omx") << old_;
+    const std::string out = output(input, "ulimit -v " + std::to_string(mib * 1024) + "; ");
+    const std::string now = slurp(dir_ / "target.omx");
+    const bool loaded = out.find(last) != std::string::npos;
+    const bool saved = out.find("Saving 'target.omx'...\nDone.\n>4\n") != std::string::npos;
+    const bool refused = out.find("Saving 'target.omx'...\nOut of memory.\n>4\n") != std::string::npos;
+    EXPECT_TRUE(saved || refused) << mib << " MiB:\n" << out;
+    EXPECT_TRUE(saved ? now == full || !loaded : now == old_) << mib << " MiB: " << now.size() << " bytes";
+    EXPECT_TRUE(leftovers().empty()) << mib << " MiB";
+    whole += loaded && saved;
+    failedwhole += loaded && !saved;
+    outofmemory += refused;
+  }
+  EXPECT_GT(whole, 0);
+  EXPECT_LE(failedwhole, 1);
+  EXPECT_GT(outofmemory, 0);
+#endif
 }
 
 TEST_F(Savefault, AFolderThatCannotBeWrittenKeepsItsFiles) {
