@@ -43,8 +43,12 @@ constexpr std::size_t INCHUNK = 1 << 16;
 }  // namespace
 
 // The room is had at the start, so that a message about memory running out
-// can still be given.
-Stdconsole::Stdconsole() : terminal_(isterminal()), linebuffered_(isatty(STDOUT_FILENO) != 0) {
+// can still be given, and the next line still read. The input buffer is
+// left unfilled: a short line then touches one page of it, not sixteen.
+Stdconsole::Stdconsole()
+    : input_(std::make_unique_for_overwrite<char[]>(INCHUNK)),
+      terminal_(isterminal()),
+      linebuffered_(isatty(STDOUT_FILENO) != 0) {
   pending_.reserve(OUTCHUNK + 4096);
 }
 
@@ -79,8 +83,6 @@ int Stdconsole::getbyte() {
     // Whoever feeds us waits for the answer to what it sent: show it before
     // waiting for more.
     flush();
-    // Left unfilled: a short line then touches one page of it, not sixteen.
-    if (!input_) input_ = std::make_unique_for_overwrite<char[]>(INCHUNK);
     ssize_t n;
     do n = read(STDIN_FILENO, input_.get(), INCHUNK);
     while (n < 0 && errno == EINTR);

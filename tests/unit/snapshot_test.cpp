@@ -134,6 +134,42 @@ TEST(Snapshot, StartsAsReadingTheFileDoes) {
   EXPECT_NE(slurp(snapshot.path / "user.omx").find("UNIT TESTROD"), std::string::npos);
 }
 
+// Under a memory limit the snapshot, and when it finds no room the file
+// read after it, gets as far as reading the file alone does: wherever that
+// start answers, the start from the snapshot answers too.
+TEST(Snapshot, StartsUnderEveryMemoryLimitThatReadingTheFileStartsUnder) {
+#if defined(__SANITIZE_ADDRESS__)
+  GTEST_SKIP() << "the sanitizers' shadow memory and an address-space limit do not mix";
+#else
+  const Install snapshot(database()), lines(database() + "; read line by line\n");
+  int answered = 0;
+  for (int kib = 3 * 1024; kib <= 6 * 1024; kib += 64) {
+    const auto start = [kib](const Install& install) {
+      return spawn(install.path, {"/bin/sh", "-c", "ulimit -v " + std::to_string(kib) + "; exec ./ombrelix /Q"},
+                   "1 MILE = FEET\n2+2\n");
+    };
+    const Ran a = start(snapshot), b = start(lines);
+    // Where reading the file starts the program (with what found room) and
+    // the lines run, the snapshot's start runs them too; where reading the
+    // file answers in full, so does the snapshot.
+    if (WIFEXITED(b.status) && WEXITSTATUS(b.status) == 0) {
+      EXPECT_EQ(a.status, 0) << kib << " KiB: " << a.out;
+      EXPECT_TRUE(a.out.ends_with(">4\n>\n")) << kib << " KiB: " << a.out;
+    }
+    const std::string answer = ">5280  FEET\n>4\n>\n";
+    if (b.out.ends_with(answer)) {
+      EXPECT_TRUE(a.out.ends_with(answer)) << kib << " KiB: " << a.out;
+      ++answered;
+    }
+    // A crash only where both crash.
+    if (WIFEXITED(b.status)) {
+      EXPECT_TRUE(WIFEXITED(a.status)) << kib << " KiB";
+    }
+  }
+  EXPECT_GT(answered, 0);
+#endif
+}
+
 TEST(Snapshot, AnEditedFileIsReadAgain) {
   const std::string foot = "UNIT FOOT 0.3048 METER";
   const std::size_t at = database().find(foot);
