@@ -953,6 +953,7 @@ args: /Q
 stdin:
 LET X = 5
 SYSTEM printf 'LET Y = 7\nSAVE /dev/stdout\nY\n' | ./ombrelix /Q > out.txt; cat out.txt
+SYSTEM printf 'before\n' > err.txt; printf 'LET Z = 8\nSAVE /dev/stderr\n' | ./ombrelix /Q 2>> err.txt > /dev/null; cat err.txt
 SYSTEM ln -s lb la; ln -s la lb
 SAVE la
 SYSTEM stat -c '%F' la lb
@@ -970,6 +971,9 @@ LET Y = 7
 Done.
 >7
 >
+>before
+
+LET Z = 8
 >>Saving 'la'...
 Can't open la
 >symbolic link
