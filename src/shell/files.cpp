@@ -96,8 +96,6 @@ bool fileline(std::FILE* f, std::string& line) {
   return true;
 }
 
-// Runs every line through the dispatcher, silently, once its comment is cut
-// off; each line gets a buffer of its own size.
 // While a file is read: silent, one level deeper; both undone on every way
 // out, memory running out too.
 struct Reading {
@@ -117,6 +115,8 @@ struct Reading {
   Reading& operator=(const Reading&) = delete;
 };
 
+// Runs every line through the dispatcher, silently, once its comment is cut
+// off; each line gets a buffer of its own size.
 template <class Next>
 void runlines(Session& s, const char* name, Next next) {
   const int16_t oldverbose = s.set.verbose;
