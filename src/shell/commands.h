@@ -21,6 +21,11 @@ void dodelete(Session& s, char* args);
 void doload(Session& s, char* args);
 void dosave(Session& s, char* args);
 void doquery(Session& s, char* args);
+void dosymbol(Session& s, char* args);
+
+// Fails a command's line with a syntax error at rest, the text left over
+// after what it could read; the dispatcher echoes it after the message.
+void leftover(Session& s, const char* rest);
 
 // The message of a line the user interrupted.
 inline const char* const interruptedtext = "Interrupted.\n";

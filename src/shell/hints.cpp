@@ -71,18 +71,13 @@ std::vector<std::string> closenames(const Session& s, const std::string& word) {
   return names;
 }
 
-// Whether the word reads as units on its own.
+// Whether the word reads as units on its own; reading it says nothing, as
+// the reader's complaints are not the line's.
 bool isunitword(Session& s, const std::string& word) {
+  const Probe quiet(s);
   Dimnum d;
   const char* p = word.c_str();
-  const int16_t saved = s.errorcode;
-  // Reading it must say nothing: the reader's complaints are not the line's.
-  Memoryconsole quiet;
-  Console* const was = s.console;
-  s.console = &quiet;
   const int16_t code = getunit(s, p, 1, d);
-  s.console = was;
-  s.errorcode = saved;
   return code == 0 && !*p;
 }
 

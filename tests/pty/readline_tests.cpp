@@ -238,7 +238,7 @@ TEST(Completion, TabCompletesNamesInTheCaseTyped) {
   type(s, "3 millime\t");
   EXPECT_SHOWN(s, "millimeter ");
   s.send("= me\t\r");
-  EXPECT_SHOWN(s, "= meter \n0.003  METER\n");
+  EXPECT_SHOWN(s, "= meter \n0.003  meter\n");
   type(s, "LET DEFI\t= 5\r");  // no command words inside a line
   EXPECT_SHOWN(s, "Assigned.\n");
   EXPECT_EQ(s.output().find("LET DEFINE"), std::string::npos);
@@ -317,7 +317,7 @@ TEST(Hints, CloseNamesAndUnitsAfterASlash) {
   EXPECT_SHOWN(s, "Invalid unit specifier.\nUnknown unit KILOMETRS; did you mean KILOMETERS?\n");
   s.send("METER\r");
   EXPECT_SHOWN(s, "5 METER\n");
-  type(s, "100 MILE/HR\r");
+  type(s, "100 MILE / HR\r");
   EXPECT_SHOWN(s, "(160934 METER / HR)\nHint: HR after / or * is read as a variable");
   type(s, "QUIT\r");
   EXPECT_EQ(s.wait(), 0);

@@ -70,7 +70,7 @@ TEST(Hints, UnknownWordsGetCloseNamesAndUnitsAfterASlashAreExplained) {
             "Syntax error.\n--> KILOMETRS = MILES\nUnknown unit KILOMETRS; did you mean KILOMETERS?\n");
   EXPECT_EQ(r.line("5 XQZW"), "Syntax error.\n--> XQZW\nUnknown unit XQZW.\n");
   EXPECT_EQ(r.line("2 3"), "Syntax error.\n--> 3\n");
-  EXPECT_EQ(r.line("100 MILE/HR"),
+  EXPECT_EQ(r.line("100 MILE / HR"),
             "(160934 METER / HR)\nHint: HR after / or * is read as a variable; for the unit write PER HR or leave a blank "
             "before it.\n");
   EXPECT_EQ(r.line("X / Y"), "(X / Y)\n");

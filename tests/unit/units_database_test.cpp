@@ -180,7 +180,7 @@ TEST(StartupFile, EveryLineIsAcceptedWhenTyped) {
   ASSERT_EQ(answers.size(), lines.size());
   const std::map<std::string, std::string> confirmation = {
       {"DIMENSION", "Dimension defined.\n"}, {"UNIT", "Unit defined.\n"}, {"SCALE", "Scale defined.\n"},
-      {"LET", "Assigned.\n"}};
+      {"LET", "Assigned.\n"}, {"SYMBOL", "Symbol defined.\n"}};
   for (std::size_t i = 0; i < lines.size(); ++i) {
     const std::string command = lines[i].substr(0, lines[i].find(' '));
     const std::string name = lines[i].substr(command.size() + 1, lines[i].find(' ', command.size() + 1) - command.size() - 1);
