@@ -123,7 +123,7 @@ void runline(Session& s, char* line) {
   showresult(s, value.get(), target);
   // A target that misuses an absolute scale leaves the line without a result.
   if (s.failed()) return showerror(s);
-  if (s.set.hints && s.set.verbose && value && !isconstant(value.get())) hintformula(s, value.get());
+  if (s.set.notes && s.set.verbose && value && !isconstant(value.get())) hintformula(s, value.get());
   s.symbols.previous().value = std::move(value);
 }
 

@@ -209,6 +209,13 @@ bool againstcase(const Units& reg, const char* typed, const Reading& folded) {
   return false;
 }
 
+// A value for a note, in six digits.
+std::string amount(double v) {
+  char buf[32];
+  std::snprintf(buf, sizeof buf, "%g", v);
+  return buf;
+}
+
 // Reads the next word at text, its power joined to it as in M^2: the
 // caller's buffer gets the word, and text stands after it.
 void nextword(const char*& text, char* word) {
@@ -344,7 +351,7 @@ int16_t getunit(Session& s, const char*& cursor, int sign, Dimnum& d, bool* read
         one.dims = r.dims;
         std::string gaps;  // a vector without base units is no business of this note
         s.note("Note: " + std::string(word) + " has no reading in its case; it is read as " + r.spelled + " (" +
-               shortest(one.value) + " " + defaultunit(s, one, &gaps) + ").\n");
+               amount(one.value) + " " + defaultunit(s, one, &gaps) + ").\n");
       }
     }
     // km/h: the word after the '/' is under the line, and so is the rest.
