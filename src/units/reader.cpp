@@ -165,7 +165,23 @@ Reading readword(const Units& reg, const char* typed) {
     Reading r = readcased(reg, typed);
     if (r.kind != Reading::NONE) return r;
   }
-  return readfolded(reg, typed);
+  Reading r = readfolded(reg, typed);
+  // A word in capitals that means nothing folded may still be a symbol as
+  // it stands (B, the byte), unless the symbol is another one's capital
+  // form: H is the henry, but in KM/H it was meant as h, the hour.
+  if (r.kind == Reading::NONE && r.prefixes == 0) {
+    if (const SymbolDef* sym = reg.findsymbol(typed)) {
+      std::string lower = typed;
+      for (char& c : lower) c = static_cast<char>(c >= 'A' && c <= 'Z' ? c + 32 : c);
+      if (!reg.findsymbol(lower)) {
+        r.kind = Reading::UNIT;
+        r.cased = true;
+        r.factor = sym->factor;
+        r.dims = sym->dims;
+      }
+    }
+  }
+  return r;
 }
 
 // Whether a word typed with a lower-case letter and read folded went against

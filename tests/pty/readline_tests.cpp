@@ -323,4 +323,20 @@ TEST(Hints, CloseNamesAndUnitsAfterASlash) {
   EXPECT_EQ(s.wait(), 0);
 }
 
+// At a terminal the notes follow the answer on the screen, and a missing operand, which
+// reads as 0, is one of them; a line too long is refused whole.
+TEST(Notes, FollowTheAnswer) {
+  Session s(units, {"/Q"});
+  type(s, "2*\r");
+  EXPECT_SHOWN(s, "0\nNote: a missing operand reads as 0.\n");
+  type(s, "3 KILOKILOMETER =\r");
+  EXPECT_SHOWN(s, "3e+06 METER\nNote: KILOKILOMETER is read as KILO KILO METER.\n");
+  std::string longline;
+  for (int i = 0; i < 160; ++i) longline += "1+";
+  type(s, longline + "1\r");
+  EXPECT_SHOWN(s, "Line too long: 321 characters, where 319 fit. Nothing of it was done.\n");
+  type(s, "QUIT\r");
+  EXPECT_EQ(s.wait(), 0);
+}
+
 }  // namespace
