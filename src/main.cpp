@@ -39,6 +39,8 @@ void help(Session& s) {
       "\n"
       "Main commands (HELP at the prompt gives a summary of all):\n"
       "  60 MPH = KM PER HOUR     a result in the unit asked for\n"
+      "  100 km/h = m/s           the same with symbols: case counts in a word\n"
+      "                           with a lower-case letter (mW milli, MW mega)\n"
       "  LET X = expr             a variable; DEFINE F(X) = expr, a function\n"
       "  ? unit                   the dimension of a unit and the units that fit\n"
       "  LIST, DELETE X           the variables and functions; remove one\n"
