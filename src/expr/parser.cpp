@@ -8,6 +8,7 @@
 //
 // Whitespace may stand between any two items. Prefix operators bind tighter
 // than every binary operator; binary operators group from the left.
+#include <array>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -20,6 +21,14 @@ static_assert(NT_OPBASE + NUMOPS - 1 == NT_LAST, "operator node types follow opt
 
 namespace {
 
+// The characters an operator's name may begin with, in capitals: most
+// places in a line begin none, and are passed over at once.
+const auto opstarts = [] {
+  std::array<bool, 256> starts{};
+  for (int k = 1; k < NUMOPS; ++k) starts[static_cast<unsigned char>(optable[k].name[0])] = true;
+  return starts;
+}();
+
 // Whether the operator's name starts the text, in any case: mod is MOD.
 bool startsop(const char* text, int k) {
   const char* name = optable[k].name;
@@ -31,6 +40,7 @@ bool startsop(const char* text, int k) {
 
 // The first prefix operator whose name starts the text, or 0.
 int prefixop(const char* text) {
+  if (!opstarts[static_cast<unsigned char>(upcase(*text))]) return 0;
   for (int k = 1; k < NUMOPS; ++k)
     if (optable[k].kind == OK_PREFIX && startsop(text, k)) return k;
   return 0;
@@ -41,6 +51,7 @@ int prefixop(const char* text) {
 // dropping the 2.
 int infixop(const char*& cursor) {
   skipwhite(cursor);
+  if (!opstarts[static_cast<unsigned char>(upcase(*cursor))]) return 0;
   for (int k = 1; k < NUMOPS; ++k) {
     if (optable[k].kind == OK_PREFIX || !startsop(cursor, k)) continue;
     cursor += std::strlen(optable[k].name);

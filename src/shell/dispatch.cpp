@@ -85,6 +85,7 @@ void runline(Session& s, char* line) {
   if (!*line) return;
 
   for (const Command& c : commandtable) {
+    if (line[0] != c.word[0]) continue;
     const std::size_t len = std::strlen(c.word);
     if (std::strncmp(line, c.word, len) != 0) continue;
     if (c.whole && line[len] && line[len] != ' ' && line[len] != '=') continue;

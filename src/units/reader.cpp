@@ -54,6 +54,13 @@ const char* spelledname(const PrefixDef& prefix) {
   return prefix.name;
 }
 
+// Copies a word of at most 2 * WORDSIZE - 1 characters in capitals.
+void copyupper(char* to, const char* from) {
+  std::size_t i = 0;
+  for (; from[i] && i + 1 < 2 * WORDSIZE; ++i) to[i] = upcase(from[i]);
+  to[i] = '\0';
+}
+
 bool haslower(const char* word) {
   for (; *word; ++word)
     if (*word >= 'a' && *word <= 'z') return true;
@@ -79,31 +86,30 @@ struct Reading {
   const DimensionDef* dim = nullptr;
   const ScaleDef* scale = nullptr;
   double factor = 1;  // a unit's factor over its prefixes
-  DimVector dims{};
+  const DimVector* dims = nullptr;
   bool cased = false;      // a symbol, read in its case
-  std::string spelled;     // the prefixes and the record found: KILO ATTO N
 };
 
 // The folded reading: the word in capitals, prefixes stripped until the rest
 // is a dimension, a scale, a unit or its singular.
-Reading readfolded(const Units& reg, const char* typed) {
+// Spelled, when given, gets the prefixes and the record found: KILO ATTO N.
+Reading readfolded(const Units& reg, const char* typed, std::string* spelled = nullptr) {
   Reading r;
   char word[2 * WORDSIZE];
-  std::snprintf(word, sizeof word, "%s", typed);
-  upcaseall(word);
+  copyupper(word, typed);
   double multiplier = 1.0;
   const char* rest = word;
   for (;;) {
     if (const DimensionDef* dim = reg.finddim(rest)) {
       r.kind = Reading::DIMENSION;
       r.dim = dim;
-      r.spelled += dim->name;
+      if (spelled) *spelled += dim->name;
       return r;
     }
     if (const ScaleDef* scale = reg.findscale(rest)) {
       r.kind = Reading::SCALE;
       r.scale = scale;
-      r.spelled += scale->name;
+      if (spelled) *spelled += scale->name;
       return r;
     }
     char single[2 * WORDSIZE];
@@ -115,8 +121,8 @@ Reading readfolded(const Units& reg, const char* typed) {
     if (unit) {
       r.kind = Reading::UNIT;
       r.factor = unit->factor / multiplier;
-      r.dims = unit->dims;
-      r.spelled += unit->name;
+      r.dims = &unit->dims;
+      if (spelled) *spelled += unit->name;
       return r;
     }
     const PrefixDef* prefix = nullptr;
@@ -128,8 +134,7 @@ Reading readfolded(const Units& reg, const char* typed) {
     }
     if (!prefix) return r;
     ++r.prefixes;
-    r.spelled += spelledname(*prefix);
-    r.spelled += ' ';
+    if (spelled) (*spelled += spelledname(*prefix)) += ' ';
     rest += std::strlen(prefix->name);
     multiplier *= prefix->multiplier;
   }
@@ -143,7 +148,7 @@ Reading readcased(const Units& reg, const char* typed) {
     r.kind = Reading::UNIT;
     r.cased = true;
     r.factor = sym.factor / multiplier;
-    r.dims = sym.dims;
+    r.dims = &sym.dims;
   };
   if (const SymbolDef* sym = reg.findsymbol(typed)) {
     take(*sym, 1);
@@ -169,7 +174,7 @@ Reading readword(const Units& reg, const char* typed) {
   // A word in capitals that means nothing folded may still be a symbol as
   // it stands (B, the byte), unless the symbol is another one's capital
   // form: H is the henry, but in KM/H it was meant as h, the hour.
-  if (r.kind == Reading::NONE && r.prefixes == 0) {
+  if (r.kind == Reading::NONE && r.prefixes == 0 && isletter(static_cast<unsigned char>(typed[0]))) {
     if (const SymbolDef* sym = reg.findsymbol(typed)) {
       std::string lower = typed;
       for (char& c : lower) c = static_cast<char>(c >= 'A' && c <= 'Z' ? c + 32 : c);
@@ -177,7 +182,7 @@ Reading readword(const Units& reg, const char* typed) {
         r.kind = Reading::UNIT;
         r.cased = true;
         r.factor = sym->factor;
-        r.dims = sym->dims;
+        r.dims = &sym->dims;
       }
     }
   }
@@ -197,8 +202,7 @@ bool againstcase(const Units& reg, const char* typed, const Reading& folded) {
   static const char lowersi[] = "KCNFA";
   const char* p = typed;
   char word[2 * WORDSIZE];
-  std::snprintf(word, sizeof word, "%s", typed);
-  upcaseall(word);
+  copyupper(word, typed);
   const char* rest = word;
   for (int i = 0; i < folded.prefixes; ++i) {
     for (const PrefixDef& pd : prefixtable) {
@@ -219,7 +223,7 @@ bool againstcase(const Units& reg, const char* typed, const Reading& folded) {
     const Reading other = readfolded(reg, typed + n);
     if (other.kind != Reading::UNIT) continue;
     const double factor = other.factor / pd.multiplier;
-    if (!(other.dims == folded.dims) || std::fabs(factor / folded.factor - 1) > 1e-9) return true;
+    if (!(*other.dims == *folded.dims) || std::fabs(factor / folded.factor - 1) > 1e-9) return true;
     break;
   }
   return false;
@@ -254,8 +258,7 @@ bool unitafter(const Session& s, const char* text) {
   nextword(text, word);
   if (getexponent(word) == 0) return false;
   char upper[2 * WORDSIZE];
-  std::memcpy(upper, word, std::strlen(word) + 1);
-  upcaseall(upper);
+  copyupper(upper, word);
   if (!s.symbols.varsnamed(upper).empty()) return false;
   const Reading r = readword(s.units, word);
   return r.kind == Reading::UNIT || (r.kind == Reading::DIMENSION && r.prefixes == 0);
@@ -359,14 +362,20 @@ int16_t getunit(Session& s, const char*& cursor, int sign, Dimnum& d, bool* read
       result = 0;
       const long long p = static_cast<long long>(side) * exponent * sign;
       d.value /= std::pow(r.factor, p);
-      addvector(d, r.dims, p);
-      if (r.prefixes >= 2) s.note("Note: " + std::string(word) + " is read as " + r.spelled + ".\n");
-      else if (!r.cased && againstcase(reg, word, r)) {
+      addvector(d, *r.dims, p);
+      if (r.prefixes >= 2) {
+        std::string spelled;
+        readfolded(reg, word, &spelled);
+        s.note("Note: " + std::string(word) + " is read as " + spelled + ".\n");
+      } else if (!r.cased && againstcase(reg, word, r)) {
         Dimnum one;
         one.value = 1 / r.factor;
-        one.dims = r.dims;
+        one.dims = *r.dims;
+        std::string spelled;
+        readfolded(reg, word, &spelled);
         std::string gaps;  // a vector without base units is no business of this note
-        s.note("Note: " + std::string(word) + " has no reading in its case; it is read as " + r.spelled + " (" +
+        s.note("Note: " + std::string(word) + " has no reading in its case; it is read as " +
+               spelled + " (" +
                amount(one.value) + " " + defaultunit(s, one, &gaps) + ").\n");
       }
     }

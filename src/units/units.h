@@ -187,7 +187,8 @@ struct Units {
   void addsymbol(SymbolDef symbol);
   // Makes room in the indexes for that many records in all (bases: units of
   // factor 1), so that a load of many at once does not rehash them as it goes.
-  void reserve(std::size_t dimensions, std::size_t units, std::size_t bases, std::size_t scales);
+  void reserve(std::size_t dimensions, std::size_t units, std::size_t bases, std::size_t scales,
+               std::size_t symbols = 0);
   // True when the lists and the indexes hold the same records, each index
   // answering as a walk of the lists would (for tests and fuzzers).
   bool wellformed() const;
@@ -198,7 +199,7 @@ struct Units {
   Recordindex<UnitDef> unitindex_;
   std::unordered_map<DimVector, const UnitDef*, Vectorhash> base_;
   Nameindex<const ScaleDef*> scaleindex_;
-  Nameindex<const SymbolDef*> symbolindex_;
+  Recordindex<SymbolDef> symbolindex_;
 };
 
 bool hasdimension(const Dimnum& d);
