@@ -186,6 +186,23 @@ Nodeptr getnumber(Session& ss, const char*& cursor, bool* minus) {
   if (reading && negated) *minus = false;
   else if (negated) scratch.value = -scratch.value;
 
+  // 5 FT 10 IN, 1 HR 30 MIN: a quantity right after one of the same
+  // dimension adds to it (and the one after that to it, and so on). Anything
+  // else after it is left to the parser, as it always was.
+  if (s != afternumber && !reading && hasdimension(scratch) && (isdigit10(*s) || *s == '.')) {
+    const char* next = s;
+    Nodeptr more;
+    {
+      const Probe quiet(ss);
+      more = getnumber(ss, next, nullptr);
+      if (ss.failed()) more.reset();
+    }
+    if (more && more->type == NT_DIMNUM && dimval(more.get()).dims == scratch.dims) {
+      scratch.value += dimval(more.get()).value;
+      s = next;
+    }
+  }
+
   Nodeptr result;
   if (s != afternumber) {
     result = newdimnum(pool, scratch.value, scratch.dims);
