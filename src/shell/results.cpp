@@ -28,6 +28,16 @@ void cut(std::string& text) {
   if (text.size() >= UNITTEXTSIZE) text.resize(UNITTEXTSIZE - 1);
 }
 
+// Names each dimension a target left over.
+void incompatible(Session& s, const DimVector& left) {
+  for (int i = 0; i < MAXDIMS; ++i) {
+    if (left.e[i]) {
+      const DimensionDef* d = s.units.nthdim(i);
+      s.warnf("%s DIMENSION INCOMPATIBILITY.\n", d ? d->name.c_str() : "?");
+    }
+  }
+}
+
 // Reads a whole target into work (the value divided by its units); 0 when it
 // is units and nothing else, as the reader counts.
 int16_t intarget(Session& s, const char* text, Dimnum& work, bool* reading = nullptr) {
@@ -97,9 +107,12 @@ bool showmixed(Session& s, const Dimnum& value, const std::string& target) {
     at = end + 1;
     Dimnum unit;
     unit.dims = value.dims;
-    if (text.empty() || intarget(s, text.c_str(), unit) != 0 || hasdimension(unit)) {
-      if (s.failed()) return false;
-      s.warn("Invalid unit specifier.\n");
+    if (text.empty() || intarget(s, text.c_str(), unit) != 0) {
+      if (!s.failed()) s.warn("Invalid unit specifier.\n");
+      return false;
+    }
+    if (hasdimension(unit)) {
+      incompatible(s, unit.dims);
       return false;
     }
     parts.push_back({text, 1 / unit.value});
@@ -110,10 +123,12 @@ bool showmixed(Session& s, const Dimnum& value, const std::string& target) {
   std::vector<double> counts;
   for (std::size_t i = 0; i + 1 < parts.size(); ++i) {
     // A remainder a hair short of a whole unit is that unit, rounding aside.
-    double count = std::floor(rest / parts[i].size * (1 + 1e-12));
+    const double quotient = rest / parts[i].size;
+    double count = std::floor(quotient);
+    if (quotient - count > 1 - 1e-9) count += 1;
     if (!std::isfinite(count)) count = 0;
     counts.push_back(count);
-    rest = std::max(0.0, rest - count * parts[i].size);
+    rest = std::max(0.0, std::fma(-count, parts[i].size, rest));
   }
   // What the last part prints as may round up to a whole one of the part
   // before it, and that one to a whole one of its own: 5 FT 12 IN is 6 FT 0 IN.
@@ -191,12 +206,7 @@ void showresult(Session& s, const Node* node, const char* target) {
       continue;
     }
     if (hasdimension(work) && (reading || !otherway(s, dimval(node), answer.c_str(), work))) {
-      for (int i = 0; i < MAXDIMS; ++i) {
-        if (work.dims.e[i]) {
-          const DimensionDef* d = s.units.nthdim(i);
-          s.warnf("%s DIMENSION INCOMPATIBILITY.\n", d ? d->name.c_str() : "?");
-        }
-      }
+      incompatible(s, work.dims);
       if (s.set.unattended) return s.fail(E_USAGE);
       continue;
     }
