@@ -342,6 +342,7 @@ int16_t getunit(Session& s, const char*& cursor, int sign, Dimnum& d, bool* read
   // A number stands at the start, after a blank or after a '/': in M^-2 the
   // 2 is what the power could not read, no factor.
   bool numberhere = true;
+  bool numbered = false;  // a scale takes no factor
   for (;;) {
     cursor = pending;
     skipwhite(cursor);
@@ -351,6 +352,7 @@ int16_t getunit(Session& s, const char*& cursor, int sign, Dimnum& d, bool* read
       // A number is a unit of its own size: under the line it divides.
       if (alone) return misplaced(alone);
       d.value *= std::pow(n, static_cast<double>(side) * sign);
+      numbered = true;
       numberhere = false;
       if (*pending == '/' && unitafter(s, pending + 1, numbers)) {
         ++pending;
@@ -396,7 +398,7 @@ int16_t getunit(Session& s, const char*& cursor, int sign, Dimnum& d, bool* read
       result = 1;
       addvector(d, r.dim->dims, static_cast<long long>(side) * exponent * sign);
     } else if (r.kind == Reading::SCALE) {
-      if (alone || !reading || result != -1 || per || r.prefixes || exponent != 1) return misplaced(r.scale);
+      if (alone || !reading || result != -1 || per || numbered || r.prefixes || exponent != 1) return misplaced(r.scale);
       alone = r.scale;
       result = 0;
       continue;

@@ -28,17 +28,19 @@ Note: angle taken in radians
 Invalid unit specifier.
 status: 1
 
-=== a target that is neither the value's vector, its inverse, nor apart by ANGLE alone is refused
+=== a target that is neither the value's vector, its inverse, nor apart by ANGLE alone is refused; a scale takes no factor
 args: --script
 startup: ../../data/ombrelix.omx
 stdin:
 5 M = SECOND
 1 GALLON = L/100km
+20 CELSIUS = 2 FAHRENHEIT
 stdout:
 stderr:
 LENGTH DIMENSION INCOMPATIBILITY.
 TIME DIMENSION INCOMPATIBILITY.
 LENGTH DIMENSION INCOMPATIBILITY.
+Err: FAHRENHEIT is an absolute scale; for a difference use DEGF.
 status: 1
 
 === the answer to Convert to may hold a number, a reciprocal or several units
