@@ -164,6 +164,7 @@ void markstartup(Session& s) {
   mark.lastderived = s.units.dimtail;
   mark.lastfund = s.units.fundtail;
   mark.lastscale = s.units.scaletail;
+  mark.lastsymbol = s.units.symboltail;
 }
 
 namespace {
@@ -171,7 +172,7 @@ namespace {
 // Whether the units a scale was declared with still read as the degree it
 // holds: a dimension or unit declared after it may have taken a word.
 bool stepholds(Session& s, const ScaleDef& c) {
-  const Quietly quiet(s);  // the reader's complaints are no part of a SAVE
+  const Probe quiet(s);  // the reader's complaints are no part of a SAVE
   Dimnum work;
   work.value = c.factor;
   const char* p = c.step.c_str();
@@ -224,6 +225,10 @@ void savetext(Session& s, bool all, const Textsink& put) {
             c->ref.empty() ? "" : " ", c->ref.c_str());
     drain(false);
   }
+  // The start-up file's symbols belong to the reader, as the prefixes do:
+  // even SAVE ALL writes only the ones made since.
+  for (auto y = after(s.units.symbols, mark.lastsymbol); y != s.units.symbols.cend(); ++y)
+    out += "\nSYMBOL " + std::string(y->prefixed ? "PREFIXED " : "") + y->name + ' ' + y->text;
   out += '\n';
   const Symbols& sym = s.symbols;
   writedefs(s, out, all ? std::next(sym.vars.cbegin()) : after(sym.vars, mark.lastvar),
