@@ -196,8 +196,10 @@ TEST(History, TheBoundHoldsForANewFileAndAHugeOne) {
     out << "\n2+2\n3+3\n";
   }
   Session s("", {"/Q"}, {home.env()});
-  type(s, "\x1b[A\x1b[A\r");
-  EXPECT_SHOWN(s, "2+2\n4\n");
+  // The line cut by the bound is not kept: a third step back stays at 2+2,
+  // with the bell.
+  type(s, "\x1b[A\x1b[A\x1b[A\r");
+  EXPECT_SHOWN(s, "2+2\x07\n4\n");
   type(s, "\x04");
   EXPECT_EQ(s.wait(), 0);
   EXPECT_EQ(lines(home.history()).back(), "2+2");
@@ -369,6 +371,32 @@ TEST(Completion, ConvertToQuestion) {
 const std::string slow =
     "DEFINE F(X) = X^2\n"
     "DEFINE G(Y) = INTEGRATE(F,0,Y,32768)\n";
+
+// A signal the program was started with ignored (nohup) stays ignored, at
+// the prompt and during an evaluation.
+TEST(History, ASignalIgnoredFromTheStartStaysIgnored) {
+  struct sigaction ignore {}, was {};
+  ignore.sa_handler = SIG_IGN;
+  sigaction(SIGHUP, &ignore, &was);
+  Session s(slow, {"/Q"});
+  sigaction(SIGHUP, &was, nullptr);
+  type(s, "1+1\r");
+  EXPECT_SHOWN(s, "\n2\n");
+  type(s, "");
+  s.signal(SIGHUP);
+  s.quiet(300ms);  // time to end, were it not ignored
+  s.send("2+3\r");
+  EXPECT_SHOWN(s, "\n5\n");
+  type(s, "INTEGRATE(G,1,2,32768)\r");
+  EXPECT_SHOWN(s, "Integrating...");
+  s.signal(SIGHUP);
+  s.quiet(300ms);
+  EXPECT_EQ(s.rest().find("Interrupted."), std::string::npos) << pty::visible(s.rest());
+  s.send("\x03");
+  EXPECT_SHOWN(s, "Interrupted.\n");
+  type(s, "QUIT\r");
+  EXPECT_EQ(s.wait(), 0);
+}
 
 // Ctrl-C during a long evaluation stops that line only: nothing is assigned, and what was
 // defined before is still there.
