@@ -121,9 +121,9 @@ LET A = 5
 F(F(F(F(F(F(F(F(F(F(F(F(F(F(F(F(F(F(F(F(F(F(F(F(F(F(F(F(F(F(Q))))))))))))))))))))))))))))))
 2
 LET B := F(A)
-LET C := F(F(F(F(F(F(F(F(F(F(F(F(F(F(F(F(F(F(F(F(F(F(F(F(F(F(F(F(F(F(Q))))))))))))))))))))))))))))))
+LET A := F(F(F(F(F(F(F(F(F(F(F(F(F(F(F(F(F(F(F(F(F(F(F(F(F(F(F(F(F(F(Q))))))))))))))))))))))))))))))
 B + F(1)
-C
+A
 stdout:
 >Defined.
 >Assigned.
@@ -132,7 +132,7 @@ stdout:
 >Assigned.
 >Out of memory.
 >12
->C
+>5
 >
 
 === running out of memory in a run-once line fails it with status 1
