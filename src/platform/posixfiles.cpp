@@ -11,6 +11,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
+#include <deque>
 #include <iterator>
 #include <string>
 #include <vector>
@@ -64,22 +65,51 @@ bool mayfollow(const std::string& link, const struct stat& st) {
   return st.st_uid == geteuid() || st.st_uid == d.st_uid;
 }
 
-// The file a path names once its symbolic links are followed, as far as they
-// lead (a dangling link names the file it would make). The links under
-// /proc (/dev/stdout leads there) stand for open files, not for names.
-Followed follow(std::string& path) {
-  for (int hops = 0;; ++hops) {
-    struct stat st {};
-    if (lstat(path.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) return Followed::file;
-    if (path.rfind("/proc/", 0) == 0) return Followed::special;
-    if (hops == MAXLINKS) return Followed::loop;
-    if (!mayfollow(path, st)) return Followed::refused;
-    std::vector<char> buf(static_cast<std::size_t>(st.st_size > 0 ? st.st_size : 255) + 1);
-    const ssize_t n = readlink(path.c_str(), buf.data(), buf.size());
-    if (n <= 0 || static_cast<std::size_t>(n) >= buf.size()) return Followed::loop;
-    const std::string link(buf.data(), static_cast<std::size_t>(n));
-    path = link[0] == '/' ? link : dirof(path) + link;
+// The words of a path between its slashes, put before those still to go.
+void pushwords(std::deque<std::string>& words, std::string_view path) {
+  std::vector<std::string> these;
+  for (std::size_t at = 0; at < path.size();) {
+    const std::size_t end = std::min(path.find('/', at), path.size());
+    if (end > at) these.emplace_back(path.substr(at, end - at));
+    at = end + 1;
   }
+  words.insert(words.begin(), these.begin(), these.end());
+}
+
+// The file a path names once its symbolic links are followed, as far as they
+// lead (a dangling link names the file it would make): every word of it in
+// turn, so that the rule for sticky folders holds for a link to a folder on
+// the way as for the last. The links under /proc (/dev/stdout leads there)
+// stand for open files, not for names.
+Followed follow(std::string& path) {
+  std::string done = path.starts_with('/') ? "/" : "";
+  std::deque<std::string> words;
+  pushwords(words, path);
+  for (int hops = 0; !words.empty();) {
+    std::string next = done;
+    if (!next.empty() && next.back() != '/') next += '/';
+    next += words.front();
+    words.pop_front();
+    struct stat st {};
+    if (lstat(next.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) {
+      done = std::move(next);
+      continue;
+    }
+    if (next.starts_with("/proc/")) return Followed::special;
+    if (++hops > MAXLINKS) return Followed::loop;
+    if (!mayfollow(next, st)) return Followed::refused;
+    std::vector<char> buf(static_cast<std::size_t>(st.st_size > 0 ? st.st_size : 255) + 1);
+    const ssize_t n = readlink(next.c_str(), buf.data(), buf.size());
+    if (n <= 0 || static_cast<std::size_t>(n) >= buf.size()) return Followed::loop;
+    const std::string_view link(buf.data(), static_cast<std::size_t>(n));
+    // The link's words stand in its place, from the root or from its folder.
+    if (link.starts_with('/')) done.assign(1, '/');
+    pushwords(words, link);
+  }
+  // A name that ends in a slash stays a folder's.
+  if (path.ends_with('/') && !done.ends_with('/')) done += '/';
+  path = done.empty() ? "." : done;
+  return Followed::file;
 }
 
 bool writeall(int fd, std::string_view data) {

@@ -260,11 +260,14 @@ TEST_F(Savefault, AnotherUsersLinksAndFilesAreNotReplaced) {
   link("../home/mine.omx", tmp / "mine.omx", user);
   link("../home/viaroot.omx", tmp / "viaroot.omx", 0);  // the folder's owner
   link("../home/viaopen.omx", open / "report.omx", other);
+  link("../home", tmp / "docs", other);  // a planted folder on the way
+  link("../home", tmp / "mydocs", user);
 
   const std::string command = "cd '" + dir_.string() +
                               "' && printf 'LET X = 1\\nSAVE tmp/report.omx\\nSAVE tmp/mine.omx\\nSAVE "
                               "tmp/viaroot.omx\\nSAVE open/report.omx\\nSAVE home/readonly.omx\\nSAVE "
-                              "home/theirs.omx\\nSAVE home/group.omx\\n' | setpriv --reuid=65534 --regid=65534 "
+                              "home/theirs.omx\\nSAVE home/group.omx\\nSAVE tmp/docs/profile\\nSAVE "
+                              "tmp/mydocs/new.omx\\n' | setpriv --reuid=65534 --regid=65534 "
                               "--clear-groups ./ombrelix /Q 2>&1";
   std::FILE* p = popen(command.c_str(), "r");
   std::string out;
@@ -280,13 +283,15 @@ TEST_F(Savefault, AnotherUsersLinksAndFilesAreNotReplaced) {
             ">Saving 'home/readonly.omx'...\nCan't save home/readonly.omx: Permission denied\n"
             ">Saving 'home/theirs.omx'...\nCan't save home/theirs.omx: can't keep its owner: Operation not permitted\n"
             ">Saving 'home/group.omx'...\nCan't save home/group.omx: can't keep its owner: Operation not permitted\n"
+            ">Saving 'tmp/docs/profile'...\nCan't save tmp/docs/profile: Permission denied\n"
+            ">Saving 'tmp/mydocs/new.omx'...\nDone.\n"
             ">\n");
   const std::string saved = "\nLET X = 1\n";
   struct Expect {
     const char* name;
     bool replaced;
   } const files[] = {{"profile", false}, {"mine.omx", true}, {"viaroot.omx", true}, {"viaopen.omx", true},
-                     {"readonly.omx", false}, {"theirs.omx", false}, {"group.omx", false}};
+                     {"readonly.omx", false}, {"theirs.omx", false}, {"group.omx", false}, {"new.omx", true}};
   for (const Expect& f : files) EXPECT_EQ(slurp(home / f.name), f.replaced ? saved : "OLD\n") << f.name;
   // The replaced files are still the user's, with their permissions; the
   // links are still links, and no temporary file is left anywhere.
