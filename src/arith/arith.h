@@ -49,6 +49,16 @@ constexpr int NUMSPECIAL = 3;
 extern const SpecialEntry specialtable[NUMSPECIAL];
 Nodeptr factorial(Session& s, const Node* node);
 
+// The everyday functions keep their argument's type and dimension. one
+// handles ABS, ROUND, FLOOR and CEIL; MIN and MAX (the last two entries)
+// have none and refuse unlike dimensions with the unlike text. usage is
+// the message of a wrong number of arguments.
+using Onefn = Nodeptr (*)(Session&, const Node*);
+struct EverydayEntry { const char* name; Onefn one; const char* unlike; const char* usage; };
+constexpr int NUMEVERYDAY = 6;
+extern const EverydayEntry everydaytable[NUMEVERYDAY];
+Nodeptr calleveryday(Session& s, const Node* call, int index);
+
 // ---- evaluator ---------------------------------------------------------------------
 // Evaluation levels, and parentheses being parsed, at most.
 constexpr int MAXDEPTH = 2000;

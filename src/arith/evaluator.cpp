@@ -99,6 +99,12 @@ Nodeptr evalcall(Session& s, const Node* call) {
     if (isconstant(r.get())) ++s.rewrites;  // a number in place of the call
     return r;
   }
+  for (int i = 0; i < NUMEVERYDAY; ++i) {
+    if (name != everydaytable[i].name) continue;
+    Nodeptr r = calleveryday(s, call, i);
+    if (isconstant(r.get())) ++s.rewrites;
+    return r;
+  }
   s.fail(E_NOFUNC);
   return nullptr;
 }

@@ -21,6 +21,7 @@ void dodelete(Session& s, char* args);
 void doload(Session& s, char* args);
 void dosave(Session& s, char* args);
 void doquery(Session& s, char* args);
+void dosearch(Session& s, char* args);
 
 // The message of a line the user interrupted.
 inline const char* const interruptedtext = "Interrupted.\n";

@@ -9,19 +9,25 @@
 
 namespace {
 
+// Commands added later match only where the line could not have been a
+// working expression: WHOLE as a whole word, before a blank, '=' or the
+// end, so that lines such as DIGITSUM(5) stay the expressions they were;
+// ONEWORD only before a blank and one word that ends the line, so that with
+// a variable of that name SEARCH + 1, SEARCH alone and SEARCH ORBIT (SEARCH
+// OR BIT) still compute.
+enum Match { PREFIX, WHOLE, ONEWORD };
+
 struct Command {
   const char* word;
   void (*handler)(Session& s, char* args);
-  // Later commands match only as a whole word, before a blank, '=' or the
-  // end, so that lines such as DIGITSUM(5) stay the expressions they were.
-  bool whole = false;
+  Match match = PREFIX;
 };
 
 // Matched by prefix, in this order: LETTER=5 is LET with TER=5.
 const Command commandtable[] = {
     {"DIMENSION", dodimension},
     {"UNIT",      dounit},
-    {"SCALE",     doscale, true},
+    {"SCALE",     doscale, WHOLE},
     {"LET",       dolet},
     {"DEFINE",    dodefine},
     {"FRACTION",  dofraction},
@@ -32,6 +38,7 @@ const Command commandtable[] = {
     {"LOAD",      doload},
     {"INFO",      doinfo},
     {"HELP",      dohelp},
+    {"??",        dosearch},
     {"?",         doquery},
     {"SYSTEM",    dosystem},
     {"QUIT",      doquit},
@@ -39,7 +46,8 @@ const Command commandtable[] = {
     {"BYE",       doquit},
     {"BASE",      dobase},
     {"TRACE",     dotrace},
-    {"DIGITS",    dodigits, true},
+    {"DIGITS",    dodigits, WHOLE},
+    {"SEARCH",    dosearch, ONEWORD},
 };
 
 const char* const errormessages[] = {
@@ -63,6 +71,26 @@ void showerror(Session& s) {
 
 namespace {
 
+// A word after the command word that a binary word operator begins is
+// read by the expression parser as that operator (ORBIT as OR BIT).
+bool takes(Match match, const char* rest) {
+  if (match == WHOLE) return !*rest || *rest == ' ' || *rest == '=';
+  if (match != ONEWORD) return true;
+  const char* word = rest + 1;
+  if (*rest != ' ' || !(isletter(*word) || isdigit10(*word))) return false;
+  const char* p = word;
+  while (isletter(*p) || isdigit10(*p) || *p == '_' || *p == '.') ++p;
+  if (*p) return false;
+  for (const Operator& op : optable) {
+    if (op.kind != OK_BINARY || !isletter(*op.name)) continue;
+    const std::size_t n = std::strlen(op.name);
+    std::size_t i = 0;
+    while (i < n && upcase(word[i]) == op.name[i]) ++i;
+    if (i == n) return false;
+  }
+  return true;
+}
+
 void runline(Session& s, char* line) {
   squeeze(line);
   for (char* p = line; *p && !iswhite(static_cast<unsigned char>(*p)); ++p) *p = upcase(*p);
@@ -71,7 +99,7 @@ void runline(Session& s, char* line) {
   for (const Command& c : commandtable) {
     const std::size_t len = std::strlen(c.word);
     if (std::strncmp(line, c.word, len) != 0) continue;
-    if (c.whole && line[len] && line[len] != ' ' && line[len] != '=') continue;
+    if (!takes(c.match, line + len)) continue;
     char* rest = line + len;
     squeeze(rest);
     c.handler(s, rest);

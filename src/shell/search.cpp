@@ -1,0 +1,123 @@
+// SEARCH (and ??): the dimensions, units, scales, constants and variables
+// whose names contain a word, each with what it is in base units.
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "shell/commands.h"
+#include "shell/shell.h"
+
+namespace {
+
+const char* const searchusage = "Usage:  SEARCH <part of a name>   or   ?? <part of a name>\n";
+
+// Rows of a listing, paged as ? pages: 22 rows, then a key; Escape ends it.
+struct Pager {
+  explicit Pager(Session& session) : s(session) {}
+  Session& s;
+  std::string text;
+  int rows = 0;
+  bool stopped = false;
+
+  void row(const std::string& line) {
+    if (stopped) return;
+    if (stoprow(s, text)) {
+      stopped = true;
+      return;
+    }
+    text += line;
+    text += '\n';
+    if (++rows < 22) return;
+    s.out(text);
+    text.clear();
+    rows = 0;
+    constexpr int ESCAPE = 27;
+    if (s.console->key() == ESCAPE || stoprow(s, text)) stopped = true;
+  }
+  // A heading comes before the first row of its kind.
+  void entry(bool& headed, const char* heading, const std::string& name, const std::string& what) {
+    if (!headed) row(heading);
+    headed = true;
+    std::string line = name;
+    line.resize(std::max<std::size_t>(line.size() + 1, 20), ' ');
+    row(line + what);
+  }
+};
+
+std::string real(const Session& s, double v) {
+  std::string t;
+  printreal(s, t, v);
+  return t;
+}
+
+// The default unit of the vector, without the blank a composed text ends in.
+std::string unitname(const Session& s, const DimVector& dims) {
+  Dimnum d;
+  d.dims = dims;
+  std::string complaints;  // a slot without a unit of factor 1 is only left out here
+  std::string unit = defaultunit(s, d, &complaints);
+  while (!unit.empty() && unit.back() == ' ') unit.pop_back();
+  return unit;
+}
+
+std::string amount(const Session& s, double v, const DimVector& dims) {
+  const std::string unit = unitname(s, dims);
+  return unit.empty() ? real(s, v) : real(s, v) + ' ' + unit;
+}
+
+std::string valuetext(const Session& s, const VarDef& v) {
+  if (!v.value) return "<NULL>";
+  std::string text;
+  printnode(s, text, v.value.get(), false, 200);
+  while (!text.empty() && text.back() == ' ') text.pop_back();
+  return text;
+}
+
+}  // namespace
+
+void dosearch(Session& s, char* args) {
+  upcaseall(args);
+  if (!*args) return s.fail(E_USAGE, searchusage);
+  const auto named = [args](const std::string& name) { return name.find(args) != std::string::npos; };
+  Pager p(s);
+  bool any = false;
+  bool headed = false;
+  int slot = 0;
+  for (const DimensionDef& d : s.units.dims) {
+    const bool fundamental = slot++ < s.units.dimcount;
+    if (!named(d.name)) continue;
+    std::string what = " fundamental";
+    if (!fundamental && !putdims(s, what = "", d.dims)) what = " no dimension";
+    if (const std::string unit = unitname(s, d.dims); !unit.empty()) what += " (" + unit + ")";
+    p.entry(headed, "Dimensions:", d.name, what.substr(1));
+  }
+  any = any || headed;
+  headed = false;
+  for (const UnitDef& u : s.units.units)
+    if (named(u.name)) p.entry(headed, "Units:", u.name, amount(s, 1 / u.factor, u.dims));
+  any = any || headed;
+  headed = false;
+  for (const ScaleDef& c : s.units.scales)
+    if (named(c.name))
+      p.entry(headed, "Scales:", c.name,
+              "0 is " + amount(s, c.tobase(0), c.dims) + ", a degree " + amount(s, c.degree, c.dims));
+  any = any || headed;
+  // The start-up's variables are its constants; PREVIOUS and those made
+  // after the start-up are the user's.
+  std::vector<const VarDef*> constants, variables;
+  const VarDef* const previous = &s.symbols.vars.front();
+  bool constant = false;
+  for (const VarDef& v : s.symbols.vars) {
+    if (named(v.name)) (constant ? constants : variables).push_back(&v);
+    if (&v == previous) constant = s.mark.lastvar && s.mark.lastvar != previous;
+    else if (&v == s.mark.lastvar) constant = false;
+  }
+  headed = false;
+  for (const VarDef* v : constants) p.entry(headed, "Constants:", v->name, valuetext(s, *v));
+  any = any || headed;
+  headed = false;
+  for (const VarDef* v : variables) p.entry(headed, "Variables:", v->name, valuetext(s, *v));
+  any = any || headed;
+  if (!any) p.row(std::string("No name contains ") + args + '.');
+  if (!p.text.empty()) s.out(p.text);
+}
