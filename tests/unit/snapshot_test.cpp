@@ -86,7 +86,7 @@ struct Install : Tempdir {
     fs::copy_file(OMBRELIX_BIN, path / "ombrelix");
     std::ofstream(path / "ombrelix.omx", std::ios::binary) << startup;
   }
-  Ran run(const std::string& input) const { return spawn(path, {(path / "ombrelix").string(), "/Q"}, input); }
+  Ran run(const std::string& input) const { return spawn(path, {(path / "ombrelix").string(), "--no-user", "/Q"}, input); }
 };
 
 // INFO's free memory is the system's, not the program's.

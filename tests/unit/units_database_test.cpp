@@ -89,8 +89,8 @@ class Install {
     posix_spawn_file_actions_addopen(&files, 1, (dir_ / "out").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
     posix_spawn_file_actions_addopen(&files, 2, (dir_ / "err").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
     const std::string exe = (dir_ / "ombrelix").string();
-    std::string quiet = "/Q";
-    char* argv[] = {const_cast<char*>(exe.c_str()), quiet.data(), nullptr};
+    std::string quiet = "/Q", nouser = "--no-user";
+    char* argv[] = {const_cast<char*>(exe.c_str()), nouser.data(), quiet.data(), nullptr};
     pid_t pid = 0;
     const int failed = posix_spawn(&pid, exe.c_str(), &files, nullptr, argv, environ);
     posix_spawn_file_actions_destroy(&files);
