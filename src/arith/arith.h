@@ -32,6 +32,12 @@ struct Operator {
 };
 constexpr int NUMOPS = 17;
 extern const Operator optable[NUMOPS];
+// A temperature reading, a point of its scale.
+bool ispoint(const Node* n);
+// Fails the line when an operator other than + and - meets a reading; the
+// elementary functions refuse one with the same message.
+bool refusepoint(Session& s, int16_t type, const Node* a, const Node* b);
+extern const char* const pointscaled;
 
 // ---- functions --------------------------------------------------------------------------
 // Writes "name: kind error" on the error stream, after the console's output.

@@ -120,11 +120,13 @@ Nodeptr evalop(Session& s, const Node* node) {
     // the whole operation give none.
     if (!p || !r) return nullptr;
     if (!isconstant(p.get()) || !isconstant(r.get())) return newbinary(s.pool, node->type, std::move(p), std::move(r));
+    if (refusepoint(s, node->type, p.get(), r.get())) return nullptr;
     if (node->type != NT_POW) commontype(p, r);
     return op.binary(s, p.get(), r.get());
   }
   if (!p) return nullptr;
   if (!isconstant(p.get())) return newunary(s.pool, node->type, std::move(p));
+  if (refusepoint(s, node->type, p.get(), nullptr)) return nullptr;
   return op.unary(s, p.get());
 }
 

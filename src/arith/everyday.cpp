@@ -36,7 +36,11 @@ Nodeptr whole(Pool& pool, double v) {
 Nodeptr rounded(Session& s, const Node* v, double (*f)(double)) {
   switch (v->type) {
     case NT_INTEGER: return copynode(v);
-    case NT_DIMNUM: return newdimnum(s.pool, f(dimval(v).value) + 0.0, dimval(v).dims);
+    case NT_DIMNUM: {
+      Nodeptr r = copynode(v);  // a reading stays one
+      dimval(r.get()).value = f(dimval(v).value) + 0.0;
+      return r;
+    }
     default: return whole(s.pool, f(valueof(v)) + 0.0);
   }
 }
@@ -53,7 +57,11 @@ Nodeptr fnabs(Session& s, const Node* v) {
       return newfraction(s.pool, static_cast<int16_t>(f.num < 0 ? -f.num : f.num), f.den);
     }
     case NT_REAL: return newreal(s.pool, std::fabs(realval(v)));
-    default: return newdimnum(s.pool, std::fabs(dimval(v).value), dimval(v).dims);
+    default: {
+      Nodeptr r = copynode(v);
+      dimval(r.get()).value = std::fabs(dimval(v).value);
+      return r;
+    }
   }
 }
 

@@ -181,6 +181,7 @@ Nodeptr getnumber(Session& ss, const char*& cursor, bool* minus) {
   Nodeptr result;
   if (s != afternumber) {
     result = newdimnum(pool, scratch.value, scratch.dims);
+    dimval(result.get()).point = reading;
   } else if (kind == FRACTION) {
     result = std::move(exactfraction);
   } else if (kind == INTEGER && magnitude >= INT32_MIN && magnitude <= INT32_MAX) {

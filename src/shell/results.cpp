@@ -25,6 +25,27 @@ void cut(std::string& text) {
   if (text.size() >= UNITTEXTSIZE) text.resize(UNITTEXTSIZE - 1);
 }
 
+// The scale whose degree the answer names (DEGF for FAHRENHEIT), unless
+// that unit is the one temperatures are shown in (a scale counted in
+// KELVIN leaves KELVIN the absolute unit it is).
+const ScaleDef* degreenamed(const Session& s, const std::string& answer) {
+  char word[WORDSIZE];
+  const char* p = answer.c_str();
+  getword(p, word);
+  upcaseall(word);
+  skipwhite(p);
+  if (*p) return nullptr;
+  for (const ScaleDef& c : s.units.scales) {
+    Dimnum d;
+    d.dims = c.dims;
+    if (c.step == defaultunit(s, d)) continue;
+    std::string single = word;
+    singular(single.data());
+    if (c.step == word || c.step == single.c_str()) return &c;
+  }
+  return nullptr;
+}
+
 }  // namespace
 
 void showresult(Session& s, const Node* node, const char* target) {
@@ -87,6 +108,11 @@ void showresult(Session& s, const Node* node, const char* target) {
     }
     if (incompatible && s.set.unattended) return s.fail(E_USAGE);
     if (incompatible) continue;
+    // A reading in a difference unit would read back as a difference.
+    if (const ScaleDef* c = dimval(node).point && !reading ? degreenamed(s, answer) : nullptr) {
+      return s.fail(E_USAGE, "Error: a temperature reading is shown in a scale (= " + c->name + ") or in kelvin;\n" +
+                                 c->step + " is for a difference (20 CELSIUS - 10 CELSIUS = " + c->step + ").\n");
+    }
     showvalue(s, work.value, answer);
     return;
   }

@@ -170,6 +170,7 @@ TEST(Snapshot, IsRefusedForFilesItCannotStandFor) {
       {"LET A = 1\nQUIT\n", "None: it quits"},
       {"LET A = 1\nload other.omx\n", "None: it loads another file or runs a command"},
       {"SYSTEM touch ran\n", "None: it loads another file or runs a command"},
+      {slurp(fixtures / "temperature.omx") + "LET ROOM := 20 CELSIUS\n", "None: a record or a tree does not fit"},
   };
   for (const auto& c : cases) {
     const Tempdir dir;

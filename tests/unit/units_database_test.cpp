@@ -417,9 +417,12 @@ TEST(Units, ConversionsReadSymbolsAndPlurals) {
 // from both.
 TEST(Scales, AgreeWithTheirDefiningFacts) {
   const std::vector<std::string> lines = {
-      "(0 CELSIUS / (273.15 KELVIN) - 1) * 1E9",     "(100 CELSIUS / (373.15 KELVIN) - 1) * 1E9",
-      "(32 FAHRENHEIT / (273.15 KELVIN) - 1) * 1E9", "(0 FAHRENHEIT / (459.67 RANKINE) - 1) * 1E9",
-      "(212 FAHRENHEIT / (100 CELSIUS) - 1) * 1E9",
+      // A reading is a point: its distance from absolute zero is a difference.
+      "((0 CELSIUS - -273.15 CELSIUS) / (273.15 KELVIN) - 1) * 1E9",
+      "((100 CELSIUS - 0 CELSIUS) / (100 KELVIN) - 1) * 1E9",
+      "((32 FAHRENHEIT - -273.15 CELSIUS) / (273.15 KELVIN) - 1) * 1E9",
+      "((0 FAHRENHEIT - -273.15 CELSIUS) / (459.67 RANKINE) - 1) * 1E9",
+      "((212 FAHRENHEIT - 0 CELSIUS) / (100 KELVIN) - 1) * 1E9",
   };
   const auto answers = withdatabase().answers(lines);
   ASSERT_EQ(answers.size(), lines.size());
@@ -427,7 +430,7 @@ TEST(Scales, AgreeWithTheirDefiningFacts) {
     double error = 0;
     EXPECT_TRUE(pure(answers[i], error) && std::fabs(error) < 1) << lines[i] << " printed " << answers[i];
   }
-  expectanswers({{"32 FAHRENHEIT - 0 CELSIUS =", "0 KELVIN\n"}});
+  expectanswers({{"32 FAHRENHEIT - 0 CELSIUS =", "0 KELVIN\n"}, {"0 CELSIUS = KELVIN", "273.15  KELVIN\n"}});
 }
 
 TEST(Angles, TrigonometryTakesAngleUnits) {
