@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -48,8 +49,8 @@ Nodeptr rounded(Session& s, const Node* v, double (*f)(double)) {
 Nodeptr fnabs(Session& s, const Node* v) {
   switch (v->type) {
     case NT_INTEGER: {
-      const long long i = intval(v);
-      return i < 0 && -i > INT32_MAX ? newreal(s.pool, static_cast<double>(-i)) : newinteger(s.pool, static_cast<int32_t>(i < 0 ? -i : i));
+      const long long i = std::llabs(intval(v));
+      return i > INT32_MAX ? newreal(s.pool, static_cast<double>(i)) : newinteger(s.pool, static_cast<int32_t>(i));
     }
     case NT_FRACTION: {
       const Fraction f = fracval(v);

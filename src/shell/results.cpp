@@ -38,7 +38,8 @@ const ScaleDef* degreenamed(const Session& s, const std::string& answer) {
   for (const ScaleDef& c : s.units.scales) {
     Dimnum d;
     d.dims = c.dims;
-    if (c.step == defaultunit(s, d)) continue;
+    std::string complaints;  // only the name matters here
+    if (c.step == defaultunit(s, d, &complaints)) continue;
     std::string single = word;
     singular(single.data());
     if (c.step == word || c.step == single.c_str()) return &c;

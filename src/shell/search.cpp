@@ -34,10 +34,13 @@ struct Pager {
     constexpr int ESCAPE = 27;
     if (s.console->key() == ESCAPE || stoprow(s, text)) stopped = true;
   }
-  // A heading comes before the first row of its kind.
-  void entry(bool& headed, const char* heading, const std::string& name, const std::string& what) {
-    if (!headed) row(heading);
-    headed = true;
+  // The heading of the kind listed next, shown before its first entry.
+  const char* heading = nullptr;
+  bool found = false;
+  void entry(const std::string& name, const std::string& what) {
+    if (heading) row(heading);
+    heading = nullptr;
+    found = true;
     std::string line = name;
     line.resize(std::max<std::size_t>(line.size() + 1, 20), ' ');
     row(line + what);
@@ -80,28 +83,25 @@ void dosearch(Session& s, char* args) {
   if (!*args) return s.fail(E_USAGE, searchusage);
   const auto named = [args](const std::string& name) { return name.find(args) != std::string::npos; };
   Pager p(s);
-  bool any = false;
-  bool headed = false;
+  p.heading = "Dimensions:";
   int slot = 0;
   for (const DimensionDef& d : s.units.dims) {
     const bool fundamental = slot++ < s.units.dimcount;
     if (!named(d.name)) continue;
-    std::string what = " fundamental";
-    if (!fundamental && !putdims(s, what = "", d.dims)) what = " no dimension";
+    std::string what;
+    if (fundamental) what = "fundamental";
+    else if (putdims(s, what, d.dims)) what.erase(0, 1);
+    else what = "no dimension";
     if (const std::string unit = unitname(s, d.dims); !unit.empty()) what += " (" + unit + ")";
-    p.entry(headed, "Dimensions:", d.name, what.substr(1));
+    p.entry(d.name, what);
   }
-  any = any || headed;
-  headed = false;
+  p.heading = "Units:";
   for (const UnitDef& u : s.units.units)
-    if (named(u.name)) p.entry(headed, "Units:", u.name, amount(s, 1 / u.factor, u.dims));
-  any = any || headed;
-  headed = false;
+    if (named(u.name)) p.entry(u.name, amount(s, 1 / u.factor, u.dims));
+  p.heading = "Scales:";
   for (const ScaleDef& c : s.units.scales)
     if (named(c.name))
-      p.entry(headed, "Scales:", c.name,
-              "0 is " + amount(s, c.tobase(0), c.dims) + ", a degree " + amount(s, c.degree, c.dims));
-  any = any || headed;
+      p.entry(c.name, "0 is " + amount(s, c.tobase(0), c.dims) + ", a degree " + amount(s, c.degree, c.dims));
   // The start-up's variables are its constants; PREVIOUS and those made
   // after the start-up are the user's.
   std::vector<const VarDef*> constants, variables;
@@ -112,12 +112,10 @@ void dosearch(Session& s, char* args) {
     if (&v == previous) constant = s.mark.lastvar && s.mark.lastvar != previous;
     else if (&v == s.mark.lastvar) constant = false;
   }
-  headed = false;
-  for (const VarDef* v : constants) p.entry(headed, "Constants:", v->name, valuetext(s, *v));
-  any = any || headed;
-  headed = false;
-  for (const VarDef* v : variables) p.entry(headed, "Variables:", v->name, valuetext(s, *v));
-  any = any || headed;
-  if (!any) p.row(std::string("No name contains ") + args + '.');
+  p.heading = "Constants:";
+  for (const VarDef* v : constants) p.entry(v->name, valuetext(s, *v));
+  p.heading = "Variables:";
+  for (const VarDef* v : variables) p.entry(v->name, valuetext(s, *v));
+  if (!p.found) p.row(std::string("No name contains ") + args + '.');
   if (!p.text.empty()) s.out(p.text);
 }

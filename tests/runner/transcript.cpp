@@ -400,9 +400,10 @@ std::vector<std::string> environment(const fs::path& dir, const std::vector<std:
     const std::size_t eq = entry.find('=');
     unset(entry.substr(0, eq));
     if (eq == std::string::npos) continue;
+    const std::string d = dir.string();
     std::string value = entry;
-    for (std::size_t at = value.find("$DIR"); at != std::string::npos; at = value.find("$DIR", at + dir.string().size()))
-      value.replace(at, 4, dir.string());
+    for (std::size_t at = value.find("$DIR"); at != std::string::npos; at = value.find("$DIR", at + d.size()))
+      value.replace(at, 4, d);
     store.push_back(value);
   }
   return store;
