@@ -41,7 +41,7 @@ void dohelp(Session& s, char*) {
       "  tan(), arcsin(), arccos(), arctan(), integrate(f,a,b[,p]), derivative(e),\n"
       "  abs(), round(), floor(), ceil(), min(a,b,...), max(a,b,...).\n"
       "Built in commands are: HELP, QUIT, INFO, LET, DEFINE, LIST, DELETE, FACTOR,\n"
-      "  TRACE, FRACTION, BASE, DIGITS, DIMENSION, UNIT, ?, SEARCH (or ??), SAVE,\n"
+      "  TRACE, FRACTION, BASE, DIGITS, DIMENSION, UNIT, ?, SEARCH (or ?\?), SAVE,\n"
       "  LOAD, and SYSTEM.\n");
 }
 

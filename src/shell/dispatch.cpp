@@ -12,10 +12,11 @@ namespace {
 // Commands added later match only where the line could not have been a
 // working expression: WHOLE as a whole word, before a blank, '=' or the
 // end, so that lines such as DIGITSUM(5) stay the expressions they were;
+// NAMED only before a blank and a name, so that SYMBOL + 1 stays a formula;
 // ONEWORD only before a blank and one word that ends the line, so that with
 // a variable of that name SEARCH + 1, SEARCH alone and SEARCH ORBIT (SEARCH
 // OR BIT) still compute.
-enum Match { PREFIX, WHOLE, ONEWORD };
+enum Match { PREFIX, WHOLE, NAMED, ONEWORD };
 
 struct Command {
   const char* word;
@@ -47,6 +48,7 @@ const Command commandtable[] = {
     {"BASE",      dobase},
     {"TRACE",     dotrace},
     {"DIGITS",    dodigits, WHOLE},
+    {"SYMBOL",    dosymbol, NAMED},
     {"SEARCH",    dosearch, ONEWORD},
 };
 
@@ -69,12 +71,26 @@ void showerror(Session& s) {
   if (s.errortext) s.warn(s.errortext);
 }
 
+void leftover(Session& s, const char* rest) {
+  s.fail(E_SYNTAX);
+  s.errorat = rest;
+}
+
 namespace {
+
+// The rest of a line where its error was found, in capitals as the line
+// was read before the words kept their case.
+void echo(Session& s, const char* rest) {
+  std::string text = rest;
+  upcaseall(text.data());
+  s.warnf("--> %s\n", text.c_str());
+}
 
 // A word after the command word that a binary word operator begins is
 // read by the expression parser as that operator (ORBIT as OR BIT).
 bool takes(Match match, const char* rest) {
   if (match == WHOLE) return !*rest || *rest == ' ' || *rest == '=';
+  if (match == NAMED) return *rest == ' ' && isletter(static_cast<unsigned char>(rest[1]));
   if (match != ONEWORD) return true;
   const char* word = rest + 1;
   if (*rest != ' ' || !(isletter(*word) || isdigit10(*word))) return false;
@@ -97,22 +113,27 @@ void runline(Session& s, char* line) {
   if (!*line) return;
 
   for (const Command& c : commandtable) {
+    if (line[0] != c.word[0]) continue;
     const std::size_t len = std::strlen(c.word);
     if (std::strncmp(line, c.word, len) != 0) continue;
     if (!takes(c.match, line + len)) continue;
     char* rest = line + len;
     squeeze(rest);
     c.handler(s, rest);
-    if (s.failed()) showerror(s);
+    if (s.failed()) {
+      showerror(s);
+      if (!s.errorat.empty() && s.set.verbose) echo(s, s.errorat.c_str());
+    }
     return;
   }
 
-  upcaseall(line);
+  // The words keep their case: the unit reader reads km and mW as typed,
+  // and names and operators are read in capitals whatever their case.
   const char* cursor = line;
   Nodeptr value = evaltext(s, cursor);
   if (s.failed()) {
     showerror(s);
-    if (*cursor) s.warnf("--> %s\n", cursor);
+    if (*cursor) echo(s, cursor);
     if (s.set.hints && s.set.verbose) hintword(s, cursor);
     return;
   }
@@ -123,14 +144,14 @@ void runline(Session& s, char* line) {
   } else if (*cursor) {
     s.fail(E_SYNTAX);
     showerror(s);
-    s.warnf("--> %s\n", cursor);
+    echo(s, cursor);
     if (s.set.hints && s.set.verbose) hintword(s, cursor);
     return;
   }
   showresult(s, value.get(), target);
   // A target that misuses an absolute scale leaves the line without a result.
   if (s.failed()) return showerror(s);
-  if (s.set.hints && s.set.verbose && value && !isconstant(value.get())) hintformula(s, value.get());
+  if (s.set.notes && s.set.verbose && value && !isconstant(value.get())) hintformula(s, value.get());
   s.symbols.previous().value = std::move(value);
 }
 
@@ -138,7 +159,12 @@ void runline(Session& s, char* line) {
 
 void doline(Session& s, char* line) {
   s.clearerror();
+  s.errorat.clear();
+  s.notes.clear();
   s.tracelines = 0;
   runline(s, line);
+  if (s.set.notes && s.set.verbose)
+    for (const std::string& n : s.notes) s.warn(n);
+  s.notes.clear();
   if (s.failed()) ++s.failedlines;
 }

@@ -1,5 +1,5 @@
-// SEARCH (and ??): the dimensions, units, scales, constants and variables
-// whose names contain a word, each with what it is in base units.
+// SEARCH (and ??): the dimensions, units, symbols, scales, constants and
+// variables whose names contain a word, each with what it is in base units.
 #include <algorithm>
 #include <string>
 #include <vector>
@@ -98,6 +98,13 @@ void dosearch(Session& s, char* args) {
   p.heading = "Units:";
   for (const UnitDef& u : s.units.units)
     if (named(u.name)) p.entry(u.name, amount(s, 1 / u.factor, u.dims));
+  // Symbols keep their case; the word matches them in any.
+  p.heading = "Symbols:";
+  for (const SymbolDef& y : s.units.symbols) {
+    std::string upper = y.name;
+    upcaseall(upper.data());
+    if (named(upper)) p.entry(y.name, amount(s, 1 / y.factor, y.dims));
+  }
   p.heading = "Scales:";
   for (const ScaleDef& c : s.units.scales)
     if (named(c.name))

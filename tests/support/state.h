@@ -103,6 +103,10 @@ inline std::string difference(const Session& a, const Session& b) {
   if (a.units.units.size() != b.units.units.size()) return "units";
   for (auto x = a.units.units.begin(), y = b.units.units.begin(); x != a.units.units.end(); ++x, ++y)
     if (x->name != y->name || !samereal(x->factor, y->factor) || !(x->dims == y->dims)) return "unit " + x->name;
+  if (a.units.symbols.size() != b.units.symbols.size()) return "symbols";
+  for (auto x = a.units.symbols.begin(), y = b.units.symbols.begin(); x != a.units.symbols.end(); ++x, ++y)
+    if (x->name != y->name || !samereal(x->factor, y->factor) || !(x->dims == y->dims) || x->prefixed != y->prefixed)
+      return "symbol " + x->name;
   std::vector<const VarDef*> va, vb;
   for (const VarDef& v : a.symbols.vars)
     if (shown(a, v) == &v) va.push_back(&v);

@@ -1,5 +1,5 @@
-# SEARCH and ??: the dimensions, units, scales, constants and variables whose names
-# contain a word, each with what it is in base units; and the lines that keep their
+# SEARCH and ??: the dimensions, units, symbols, scales, constants and variables whose
+# names contain a word, each with what it is in base units; and the lines that keep their
 # old meaning.
 
 === each kind under its heading, in declaration order, with its value in base units
@@ -9,6 +9,7 @@ stdin:
 SEARCH MOON
 ?? lunar
 search CELS
+SEARCH hz
 SEARCH ENERGY
 SEARCH LENGTH
 LET MOONAGE = 4.5E9 YR
@@ -29,6 +30,11 @@ LUNARMASS           7.34579e+22 KILOGRAM
 CELSIUSDEGREE       1 KELVIN
 Scales:
 CELSIUS             0 is 273.15 KELVIN, a degree 1 KELVIN
+>Units:
+HZ                  1 HERTZ
+MHZ                 1e+06 HERTZ
+Symbols:
+Hz                  1 HERTZ
 >Dimensions:
 ENERGY              LENGTH^2 MASS PER TIME^2 (JOULE)
 Units:

@@ -26,6 +26,8 @@ reads lines at the prompt '>'; with one it handles that line and ends.
 
 Main commands (HELP at the prompt gives a summary of all):
   60 MPH = KM PER HOUR     a result in the unit asked for
+  100 km/h = m/s           the same with symbols: case counts in a word
+                           with a lower-case letter (mW milli, MW mega)
   LET X = expr             a variable; DEFINE F(X) = expr, a function
   ? unit                   the dimension of a unit and the units that fit
   SEARCH word              the names that contain the word, with their values
@@ -55,6 +57,8 @@ reads lines at the prompt '>'; with one it handles that line and ends.
 
 Main commands (HELP at the prompt gives a summary of all):
   60 MPH = KM PER HOUR     a result in the unit asked for
+  100 km/h = m/s           the same with symbols: case counts in a word
+                           with a lower-case letter (mW milli, MW mega)
   LET X = expr             a variable; DEFINE F(X) = expr, a function
   ? unit                   the dimension of a unit and the units that fit
   SEARCH word              the names that contain the word, with their values

@@ -202,6 +202,13 @@ std::string makesession(Maker& m, Calc& a) {
         (m.chance(30) ? "-" : "") + m.real() + ref);
     m.scales.push_back(n);
   }
+  // Symbols, some taking prefixes: a lower-case letter makes them words read in their case.
+  for (int i = m.units.empty() ? 0 : m.pick(3); i > 0; --i) {
+    std::string n = m.name();
+    n[0] = static_cast<char>(n[0] - 'A' + 'a');
+    run("SYMBOL " + std::string(m.chance(50) ? "PREFIXED " : "") + n + ' ' + m.among(m.units) +
+        (m.chance(30) ? " PER " + m.among(m.units) : ""));
+  }
   if (m.chance(10)) run("LET " + m.name() + " := PREVIOUS");
   for (int i = 3 + m.pick(25); i > 0; --i) {
     std::string n = m.chance(15) && !m.vars.empty() ? m.among(m.vars) : m.name();
