@@ -62,6 +62,15 @@ UNIT SMOOT 1.7018 LENGTH
 LET MYHEIGHT = 1.8 LENGTH
 DEFINE TWICE(X) = (2 * X)
 
+=== without the file nothing is read or said, though its folder is there
+args: -s
+startup: fixtures/units-basic.omx
+file: .config/ombrelix/other.omx fixtures/user-own.omx
+stdin:
+MYHEIGHT
+stdout:
+MYHEIGHT
+
 === XDG_CONFIG_HOME names the folder when it is an absolute path
 args: /Q
 startup: fixtures/units-basic.omx
