@@ -79,6 +79,11 @@ Nodeptr pick(Session& s, const std::vector<Nodeptr>& args, bool greatest, const 
       s.fail(E_USAGE, unlike);
       return nullptr;
     }
+    // A temperature reading and a difference lie on no common scale.
+    if (ispoint(a.get()) != ispoint(best)) {
+      s.fail(E_USAGE, "Error: a temperature reading compares only with readings (20 CELSIUS, not 20 DEGC).\n");
+      return nullptr;
+    }
   }
   for (const Nodeptr& a : args) {
     if (std::isnan(valueof(best))) break;
