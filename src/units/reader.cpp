@@ -12,6 +12,7 @@
 // word. An absolute scale is a word of its own: alone where a reading may
 // stand, refused everywhere else. The reader stops quietly at the first word
 // it cannot use.
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -250,10 +251,38 @@ void nextword(const char*& text, char* word) {
   }
 }
 
-// Whether the text right after a '/' is a word that reads as units. A
-// variable of that name keeps the '/' a division, as it always was.
-bool unitafter(const Session& s, const char* text) {
+// A plain decimal number at text (digits, a point, an exponent), its end
+// in end; false when text does not begin with one.
+bool plainnumber(const char* text, double& value, const char*& end) {
+  const char* p = text;
+  while (isdigit10(*p)) ++p;
+  if (*p == '.') {
+    ++p;
+    while (isdigit10(*p)) ++p;
+  }
+  if (p == text || (p == text + 1 && *text == '.')) return false;
+  if (upcase(*p) == 'E') {
+    const char* e = p + 1;
+    if (*e == '+' || *e == '-') ++e;
+    if (isdigit10(*e)) {
+      while (isdigit10(*e)) ++e;
+      p = e;
+    }
+  }
+  const std::from_chars_result r = std::from_chars(text, p, value);
+  if (r.ec != std::errc() && r.ec != std::errc::result_out_of_range) return false;
+  end = p;
+  return true;
+}
+
+// Whether the text right after a '/' is a word that reads as units (or,
+// where numbers may stand, a number). A variable of that name keeps the '/'
+// a division, as it always was.
+bool unitafter(const Session& s, const char* text, bool numbers) {
   if (!*text || iswhite(static_cast<unsigned char>(*text))) return false;
+  double value;
+  const char* end;
+  if (numbers && plainnumber(text, value, end)) return true;
   char word[2 * WORDSIZE];
   nextword(text, word);
   if (getexponent(word) == 0) return false;
@@ -286,7 +315,7 @@ int getexponent(char* word) {
   return e;
 }
 
-int16_t getunit(Session& s, const char*& cursor, int sign, Dimnum& d, bool* reading) {
+int16_t getunit(Session& s, const char*& cursor, int sign, Dimnum& d, bool* reading, bool numbers) {
   const Units& reg = s.units;
   int16_t result = -1;
   int side = 1;
@@ -310,10 +339,30 @@ int16_t getunit(Session& s, const char*& cursor, int sign, Dimnum& d, bool* read
     return result;
   };
   const char* pending = cursor;
+  // A number stands at the start, after a blank or after a '/': in M^-2 the
+  // 2 is what the power could not read, no factor.
+  bool numberhere = true;
+  bool numbered = false;  // a scale takes no factor
   for (;;) {
     cursor = pending;
     skipwhite(cursor);
     if (!*cursor) return finish();
+    numberhere = numberhere || cursor != pending;
+    if (double n; numbers && numberhere && plainnumber(cursor, n, pending)) {
+      // A number is a unit of its own size: under the line it divides.
+      if (alone) return misplaced(alone);
+      d.value *= std::pow(n, static_cast<double>(side) * sign);
+      numbered = true;
+      numberhere = false;
+      if (*pending == '/' && unitafter(s, pending + 1, numbers)) {
+        ++pending;
+        side = -1;
+        per = true;
+        numberhere = true;
+      }
+      continue;
+    }
+    numberhere = false;
 
     // Room for a word cut to size, a caret and a power cut to size: the
     // power of a long name is not cut away with its end.
@@ -349,7 +398,7 @@ int16_t getunit(Session& s, const char*& cursor, int sign, Dimnum& d, bool* read
       result = 1;
       addvector(d, r.dim->dims, static_cast<long long>(side) * exponent * sign);
     } else if (r.kind == Reading::SCALE) {
-      if (alone || !reading || result != -1 || per || r.prefixes || exponent != 1) return misplaced(r.scale);
+      if (alone || !reading || result != -1 || per || numbered || r.prefixes || exponent != 1) return misplaced(r.scale);
       alone = r.scale;
       result = 0;
       continue;
@@ -380,10 +429,11 @@ int16_t getunit(Session& s, const char*& cursor, int sign, Dimnum& d, bool* read
       }
     }
     // km/h: the word after the '/' is under the line, and so is the rest.
-    if (*pending == '/' && unitafter(s, pending + 1)) {
+    if (*pending == '/' && unitafter(s, pending + 1, numbers)) {
       ++pending;
       side = -1;
       per = true;
+      numberhere = true;
     }
   }
 }

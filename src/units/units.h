@@ -216,8 +216,11 @@ inline bool samedims(const Dimnum& a, const Dimnum& b) { return a.dims == b.dims
 // Where reading is given, the text may instead be one absolute scale alone:
 // d.value is then a reading turned into base units (sign 1) or a base value
 // turned into a reading (sign -1), and *reading is set. A scale anywhere
-// else fails the line, naming the unit to use for a difference.
-int16_t getunit(Session& s, const char*& cursor, int sign, Dimnum& d, bool* reading = nullptr);
+// else fails the line, naming the unit to use for a difference. With
+// numbers, a plain decimal number may stand among the words as a factor
+// (a target such as L PER 100 KM).
+int16_t getunit(Session& s, const char*& cursor, int sign, Dimnum& d, bool* reading = nullptr,
+                bool numbers = false);
 // Cuts "^n" off the word and returns n (1 without a caret).
 int getexponent(char* word);
 // Strips a plural ending in place.

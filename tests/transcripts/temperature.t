@@ -102,8 +102,12 @@ stdin:
 SQRT(10 CELSIUS)
 100 CELSIUS = DEGF
 100 CELSIUS = DEGC
+100 CELSIUS = 10 DEGF
+100 CELSIUS = KELVIN; DEGC
 PREVIOUS
 300 KELVIN = DEGC
+20 CELSIUS = KELVIN; MILLIKELVIN
+20 CELSIUS = PER KELVIN
 stdout:
 >Error: two temperature readings cannot be added. A reading minus a reading is a difference
 (20 CELSIUS - 10 CELSIUS), and a reading plus a difference is a reading (20 CELSIUS + 5 DEGC).
@@ -126,8 +130,16 @@ temperature). Use a difference (20 DEGC) or a temperature in kelvin (293.15 KELV
 DEGF is for a difference (20 CELSIUS - 10 CELSIUS = DEGF).
 >Error: a temperature reading is shown in a scale (= CELSIUS) or in kelvin;
 DEGC is for a difference (20 CELSIUS - 10 CELSIUS = DEGC).
+>Error: a temperature reading is shown in a scale (= FAHRENHEIT) or in kelvin;
+DEGF is for a difference (20 CELSIUS - 10 CELSIUS = DEGF).
+>Error: a temperature reading is shown in a scale (= CELSIUS) or in kelvin;
+DEGC is for a difference (20 CELSIUS - 10 CELSIUS = DEGC).
 ><NULL>\s
 >300  DEGC
+>293 KELVIN 150 MILLIKELVIN
+>TEMPERATURE DIMENSION INCOMPATIBILITY.
+ TEMPERATURE
+Convert to: 293.15 KELVIN
 >
 
 === a reading stays one through LET, PREVIOUS, function arguments and the everyday functions

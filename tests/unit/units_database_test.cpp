@@ -300,6 +300,24 @@ TEST(Typed, CapitalsReadAsBefore) {
   for (std::size_t i = 0; i < rows.size(); ++i) EXPECT_EQ(answers[i], rows[i].capitals) << lines[i];
 }
 
+// Conversions as people ask for them (tests/units/conversions.tsv): each line prints what
+// the table says, and the table's figures agree with GNU units or a hand computation.
+TEST(Conversions, TheWayPeopleAsk) {
+  std::vector<std::pair<std::string, std::string>> rows;
+  std::istringstream in(slurp(sourcedir() / "tests" / "units" / "conversions.tsv"));
+  for (std::string line; std::getline(in, line);) {
+    if (line.empty() || line[0] == '#') continue;
+    const std::size_t tab = line.find('\t');
+    rows.emplace_back(line.substr(0, tab), line.substr(tab + 1, line.find('\t', tab + 1) - tab - 1) + "\n");
+  }
+  ASSERT_GE(rows.size(), 100u);
+  std::vector<std::string> lines;
+  for (const auto& row : rows) lines.push_back(row.first);
+  const auto answers = withdatabase().answers(lines);
+  ASSERT_EQ(answers.size(), rows.size());
+  for (std::size_t i = 0; i < rows.size(); ++i) EXPECT_EQ(answers[i], rows[i].second) << rows[i].first;
+}
+
 struct Factor {
   std::string unit, factor, si, entry;
   bool exact = false;
