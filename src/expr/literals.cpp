@@ -209,6 +209,7 @@ Nodeptr getnumber(Session& ss, const char*& cursor, bool* minus) {
     }
     if (more && more->type == NT_DIMNUM && dimval(more.get()).dims == scratch.dims) {
       scratch.value += dimval(more.get()).value;
+      reading = dimval(more.get()).point;  // a difference and a reading after it make a reading
       s = next;
     }
   }

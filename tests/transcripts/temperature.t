@@ -156,6 +156,7 @@ WARMER(U) - U = DEGC
 ROUND(20.4 CELSIUS) - T = KELVIN
 MAX(T, 30 CELSIUS) + 1 DEGC = CELSIUS
 MIN(T, 10 DEGC)
+(5 DEGC 20 CELSIUS) - T = DEGC
 ABS(T) * 2
 stdout:
 >Assigned.
@@ -169,6 +170,7 @@ stdout:
 >0.85  KELVIN
 >31  CELSIUS
 >Error: a temperature reading compares only with readings (20 CELSIUS, not 20 DEGC).
+>5  DEGC
 >Error: a temperature reading cannot be multiplied, divided or raised (2 * 20 CELSIUS is no
 temperature). Use a difference (20 DEGC) or a temperature in kelvin (293.15 KELVIN).
 >
