@@ -185,7 +185,7 @@ bool showmixed(Session& s, const Dimnum& value, const std::string& target) {
   // A minus in front stands for the whole: -5 FT 10 IN reads as -(5 FT 10 IN).
   std::string text = negative ? "-" : "";
   for (std::size_t i = 0; i < counts.size(); ++i) appendf(text, "%.0f %s ", counts[i], parts[i].text.c_str());
-  text += printed + ' ' + parts.back().text + '\n';
+  appendf(text, "%s %s\n", printed.c_str(), parts.back().text.c_str());
   s.out(text);
   return true;
 }
