@@ -174,8 +174,9 @@ bool showmixed(Session& s, const Dimnum& value, const std::string& target) {
   // before it, and that one to a whole one of its own: 5 FT 12 IN is 6 FT 0 IN.
   std::string printed;
   printreal(s, printed, rest / parts.back().size);
-  if (!counts.empty() && std::strtod(printed.c_str(), nullptr) * parts.back().size >= parts[counts.size() - 1].size * (1 - 1e-12)) {
-    printed = "0";
+  const double shown = std::strtod(printed.c_str(), nullptr) * parts.back().size;
+  if (!counts.empty() && shown >= parts[counts.size() - 1].size * (1 - 1e-12)) {
+    printed.assign(1, '0');
     counts.back() += 1;
     for (std::size_t i = counts.size() - 1; i > 0 && counts[i] * parts[i].size >= parts[i - 1].size * (1 - 1e-12); --i) {
       counts[i] = 0;
