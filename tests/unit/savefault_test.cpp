@@ -77,7 +77,7 @@ class Savefault : public ::testing::Test {
       const int null = open("/dev/null", O_WRONLY);
       dup2(null, 1);
       if (chdir(dir_.c_str()) != 0) _exit(127);
-      execl(OMBRELIX_BIN, OMBRELIX_BIN, "/Q", static_cast<char*>(nullptr));
+      execl(OMBRELIX_BIN, OMBRELIX_BIN, "--no-user", "/Q", static_cast<char*>(nullptr));
       _exit(127);
     }
     close(in[0]);
@@ -267,7 +267,7 @@ TEST_F(Savefault, AnotherUsersLinksAndFilesAreNotReplaced) {
                               "' && printf 'LET X = 1\\nSAVE tmp/report.omx\\nSAVE tmp/mine.omx\\nSAVE "
                               "tmp/viaroot.omx\\nSAVE open/report.omx\\nSAVE home/readonly.omx\\nSAVE "
                               "home/theirs.omx\\nSAVE home/group.omx\\nSAVE tmp/docs/profile\\nSAVE "
-                              "tmp/mydocs/new.omx\\n' | setpriv --reuid=65534 --regid=65534 "
+                              "tmp/mydocs/new.omx\\n' | HOME='" + home.string() + "' setpriv --reuid=65534 --regid=65534 "
                               "--clear-groups ./ombrelix /Q 2>&1";
   std::FILE* p = popen(command.c_str(), "r");
   std::string out;
