@@ -14,6 +14,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -25,14 +26,33 @@ bool isterminal() { return isatty(STDIN_FILENO) && isatty(STDOUT_FILENO); }
 
 namespace {
 
+// The terminal as it was before raw mode, for a signal that ends the
+// program in it.
+termios cooked{};
+
+extern "C" void onrawending(int sig) {
+  tcsetattr(STDIN_FILENO, TCSANOW, &cooked);
+  signal(sig, SIG_DFL);
+  raise(sig);
+}
+
 // The terminal without line buffering and echo, for as long as it lives.
 // Signal keys arrive as bytes too, so that Ctrl-C never leaves the
-// terminal in this state.
+// terminal in this state; a signal from outside that ends the program with
+// its usual action gives the terminal back first.
 class RawMode {
  public:
   RawMode() {
     ok_ = tcgetattr(STDIN_FILENO, &saved_) == 0;
     if (!ok_) return;
+    cooked = saved_;
+    struct sigaction sa {};
+    sa.sa_handler = onrawending;
+    sigemptyset(&sa.sa_mask);
+    for (std::size_t i = 0; i < std::size(endingsignals); ++i) {
+      sigaction(endingsignals[i], nullptr, &old_[i]);
+      if (old_[i].sa_handler == SIG_DFL) sigaction(endingsignals[i], &sa, nullptr);
+    }
     termios raw = saved_;
     raw.c_lflag &= ~static_cast<tcflag_t>(ICANON | ECHO | ISIG);
     raw.c_cc[VMIN] = 1;
@@ -40,7 +60,9 @@ class RawMode {
     tcsetattr(STDIN_FILENO, TCSANOW, &raw);
   }
   ~RawMode() {
-    if (ok_) tcsetattr(STDIN_FILENO, TCSANOW, &saved_);
+    if (!ok_) return;
+    tcsetattr(STDIN_FILENO, TCSANOW, &saved_);
+    for (std::size_t i = 0; i < std::size(endingsignals); ++i) sigaction(endingsignals[i], &old_[i], nullptr);
   }
   RawMode(const RawMode&) = delete;
   RawMode& operator=(const RawMode&) = delete;
@@ -49,6 +71,7 @@ class RawMode {
  private:
   termios saved_{};
   bool ok_ = false;
+  struct sigaction old_[std::size(endingsignals)] {};
 };
 
 // One byte from the terminal, or -1 at its end, or when a signal asks the

@@ -309,6 +309,17 @@ TEST(History, SavedAndTheTerminalRestoredWhateverSignalEndsTheRun) {
     EXPECT_TRUE(s.cooked()) << strsignal(c.sig) << " " << c.where;
     EXPECT_EQ(lines(s.dir() / ".ombrelix_history"), typed) << strsignal(c.sig) << " " << c.where;
   }
+  // A line given on the command line, where signals keep their usual course,
+  // gives the terminal back at a listing's pause too.
+  for (const int sig : {SIGTERM, SIGQUIT}) {
+    Session s(startup, {"/Q", "?"});
+    EXPECT_SHOWN(s, "Press any key to continue ");
+    s.quiet(100ms);  // the wait for the key has begun
+    EXPECT_FALSE(s.cooked());
+    s.signal(sig);
+    EXPECT_EQ(s.wait(), -1) << strsignal(sig);
+    EXPECT_TRUE(s.cooked()) << strsignal(sig);
+  }
 }
 
 // Keys as the inputrc sets them, for this program by name.
