@@ -55,25 +55,6 @@ std::string joinargs(int argc, char** argv, int first) {
   return joined;
 }
 
-// Copies a line into the dispatcher's buffer (up to a NUL byte, as the
-// dispatcher would stop there). A line that does not fit is refused whole:
-// running what was cut off would compute something else than was asked.
-bool setline(Session& s, char* buf, const std::string& text) {
-  std::size_t n = std::strlen(text.c_str());
-  while (n > 0 && iswhite(static_cast<unsigned char>(text[n - 1]))) --n;
-  if (n >= LINESIZE) {
-    s.clearerror();
-    s.warnf("Line too long: %zu characters, where %zu fit. Nothing of it was done.\n", n, LINESIZE - 1);
-    s.fail(E_USAGE);
-    ++s.failedlines;
-    buf[0] = '\0';
-    return false;
-  }
-  std::memcpy(buf, text.c_str(), n);
-  buf[n] = '\0';
-  return true;
-}
-
 int run(Session& s, Stdconsole& console, int argc, char** argv) {
   const std::string progdir = programdir(argc > 0 ? argv[0] : nullptr);
   bool quiet = false;

@@ -9,6 +9,8 @@
 #include <string_view>
 #include <vector>
 
+#include "ombrelix.h"
+
 // True when both standard input and standard output are a terminal.
 bool isterminal();
 // One key from the terminal, without echo and without waiting for a line
@@ -55,7 +57,7 @@ std::string programdir(const char* argv0);
 // dev and ino get the file's identity.
 std::FILE* openregular(const char* path, std::uint64_t& dev, std::uint64_t& ino);
 
-enum class Saved { ok, noopen, failed };
+using ombrelix::Saved;
 // Replaces the file at path (through symbolic links, its target) by data in
 // one step: a temporary file beside it is written, synced and renamed over
 // it, keeping the old file's permissions. On any failure the old file stays

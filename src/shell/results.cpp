@@ -13,13 +13,32 @@
 
 namespace {
 
-void showvalue(Session& s, double value, std::string_view unit) {
-  std::string text;
-  printreal(s, text, value);
-  text += ' ';
-  text += unit;
-  text += '\n';
-  s.out(text);
+// The vector of the fundamental dimensions the session has.
+std::vector<int> dimlist(const Session& s, const DimVector& v) {
+  return std::vector<int>(v.e, v.e + std::min<int>(s.units.dimcount, MAXDIMS));
+}
+
+// Without the blanks around it: a target keeps those it was typed with.
+std::string_view trimmed(std::string_view text) {
+  while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
+  while (!text.empty() && text.back() == ' ') text.remove_suffix(1);
+  return text;
+}
+
+// The console gets the value typed, with the line it would print.
+void hand(Session& s, const ombrelix::Result& r, const std::string& printed) {
+  s.console->result(r, printed + '\n');
+}
+
+void showvalue(Session& s, double value, std::string_view unit, const DimVector& dims) {
+  ombrelix::Result r;
+  r.kind = ombrelix::Kind::dimensioned;
+  r.value = value;
+  printreal(s, r.number, value);
+  r.unit = trimmed(unit);
+  r.shown = r.number + ' ' + r.unit;
+  r.dims = dimlist(s, dims);
+  hand(s, r, r.number + ' ' + std::string(unit));
 }
 
 // Unit texts are cut to their size, and read up to a NUL byte.
@@ -145,8 +164,15 @@ bool showmixed(Session& s, const Dimnum& value, const std::string& target) {
   // A minus in front stands for the whole: -5 FT 10 IN reads as -(5 FT 10 IN).
   std::string text = negative ? "-" : "";
   for (std::size_t i = 0; i < counts.size(); ++i) appendf(text, "%.0f %s ", counts[i], parts[i].text.c_str());
-  text += printed + ' ' + parts.back().text + '\n';
-  s.out(text);
+  text += printed + ' ' + parts.back().text;
+  ombrelix::Result r;
+  r.kind = ombrelix::Kind::dimensioned;
+  r.value = value.value / parts.front().size;
+  printreal(s, r.number, r.value);
+  r.unit = parts.front().text;
+  r.shown = text;
+  r.dims = dimlist(s, value.dims);
+  hand(s, r, text);
   return true;
 }
 
@@ -154,10 +180,22 @@ bool showmixed(Session& s, const Dimnum& value, const std::string& target) {
 
 void showresult(Session& s, const Node* node, const char* target) {
   if (!node || node->type != NT_DIMNUM || !hasdimension(dimval(node))) {
-    std::string text;
-    printnode(s, text, node);
-    text += '\n';
-    s.out(text);
+    ombrelix::Result r;
+    std::string printed;
+    printnode(s, printed, node);
+    r.shown = trimmed(printed);
+    r.dims = dimlist(s, DimVector{});
+    r.kind = ombrelix::Kind::formula;
+    switch (node ? node->type : int16_t{NT_NULL}) {
+      case NT_INTEGER: r.kind = ombrelix::Kind::number; r.value = intval(node); break;
+      case NT_FRACTION: r.kind = ombrelix::Kind::fraction; r.value = static_cast<double>(fracval(node).num) / fracval(node).den; break;
+      case NT_REAL: r.kind = ombrelix::Kind::real; r.value = realval(node); break;
+      // Units that cancel leave a plain real.
+      case NT_DIMNUM: r.kind = ombrelix::Kind::real; r.value = dimval(node).value; break;
+      default: break;
+    }
+    r.number = r.shown;
+    hand(s, r, printed);
     return;
   }
   bool pending = target != nullptr;
@@ -186,7 +224,7 @@ void showresult(Session& s, const Node* node, const char* target) {
       }
     }
     if (answer.empty()) {
-      showvalue(s, work.value, defaultunit(s, work));
+      showvalue(s, work.value, defaultunit(s, work), work.dims);
       return;
     }
     if (answer.find(';') != std::string::npos) {
@@ -210,7 +248,7 @@ void showresult(Session& s, const Node* node, const char* target) {
       if (s.set.unattended) return s.fail(E_USAGE);
       continue;
     }
-    showvalue(s, work.value, answer);
+    showvalue(s, work.value, answer, dimval(node).dims);
     return;
   }
 }

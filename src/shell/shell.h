@@ -43,6 +43,11 @@ class Stdconsole : public Console {
   bool linebuffered_;  // output to a terminal shows each row as it is ended
 };
 
+// Copies a line into the dispatcher's buffer (up to a NUL byte, as the
+// dispatcher would stop there). A line that does not fit is refused whole,
+// with the line's error set: running what was cut off would compute
+// something else than was asked.
+bool setline(Session& s, char* buf, std::string_view text);
 // Handles one line in place: a command, or an expression that is shown and
 // kept in PREVIOUS.
 void doline(Session& s, char* line);
@@ -56,6 +61,9 @@ void readtext(Session& s, std::string_view text);
 std::string savedtext(Session& s, bool all);
 // Marks the records made so far as the start-up file's.
 void markstartup(Session& s);
+// Makes a fresh session the same as from: its settings, its records and
+// its start-up mark.
+void copysession(const Session& from, Session& to);
 // The i-th word of the command table, from 0; null past its end.
 const char* commandword(std::size_t i);
 // The names that complete word, in the case it is typed in: command words at

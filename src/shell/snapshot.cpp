@@ -187,6 +187,8 @@ bool restorestartup(Session& s, const Snapshot& snap, std::string_view bytes) {
   return matches(snap, bytes) && rebuild(s, snap);
 }
 
+bool restorebuiltin(Session& s, const Snapshot& snap) { return snap.usable && rebuild(s, snap); }
+
 bool restorestartup(Session& s, const Snapshot& snap, const char* path) {
   if (!snap.usable) return false;
   std::unique_ptr<char[]> bytes = readsized(path, snap.size);
