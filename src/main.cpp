@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "cli/formats.h"
 #include "platform/platform.h"
 #include "shell/shell.h"
 #include "shell/snapshot.h"
@@ -57,6 +58,8 @@ std::string joinargs(int argc, char** argv, int first) {
 
 int run(Session& s, Stdconsole& console, int argc, char** argv) {
   const std::string progdir = programdir(argc > 0 ? argv[0] : nullptr);
+  if (const Format format = formatof(argc, argv); format != Format::plain)
+    return runformat(format, console, argc, argv, progdir);
   bool quiet = false;
   int first = 1;
   // Script mode: no banner or prompts, diagnostics on the error stream,

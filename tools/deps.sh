@@ -18,6 +18,7 @@ else
   [ -f /usr/include/gtest/gtest.h ] || missing+=(libgtest-dev)
   [ -f /usr/include/readline/readline.h ] || missing+=(libreadline-dev)
   command -v groff >/dev/null 2>&1 || missing+=(groff-base)
+  [ -f /usr/include/nlohmann/json.hpp ] || missing+=(nlohmann-json3-dev)
 fi
 [ ${#missing[@]} -eq 0 ] && exit 0
 echo "Installing missing packages: ${missing[*]}"

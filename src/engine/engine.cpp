@@ -44,7 +44,7 @@ class Engine::Capture : public Console {
     to_->result(r, text);
   }
   void note(std::string_view text) override {
-    line.notes.emplace_back(text);
+    line.notes.emplace_back(text.substr(0, text.find_last_not_of('\n') + 1));
     if (notes_) to_->note(text);
   }
   bool ask(std::string_view prompt, std::string& answer) override { return to_->ask(prompt, answer); }

@@ -194,7 +194,7 @@ void showresult(Session& s, const Node* node, const char* target) {
       case NT_DIMNUM: r.kind = ombrelix::Kind::real; r.value = dimval(node).value; break;
       default: break;
     }
-    r.number = r.shown;
+    if (r.kind != ombrelix::Kind::formula) r.number = r.shown;
     hand(s, r, printed);
     return;
   }
