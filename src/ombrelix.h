@@ -96,6 +96,8 @@ Host& confinedhost();
 struct Options {
   // The start-up file; empty: the units built into the library.
   std::string startup;
+  // A definitions file read after it, whose records count as built in; empty: none.
+  std::string user;
   bool unattended = true;  // nobody answers "Convert to: ": the default unit
   bool notes = false;      // notes are also given to the console
 };

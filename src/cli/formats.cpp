@@ -9,7 +9,6 @@
 
 namespace {
 
-bool isformat(std::string_view a) { return a == "--json" || a == "--terse" || a == "-t"; }
 bool isscript(std::string_view a) { return a == "--script" || a == "-s"; }
 
 // Nothing is printed as it comes: the line's result holds it all. The
@@ -87,23 +86,27 @@ std::string terseline(const ombrelix::Result& r) {
 
 }  // namespace
 
+bool formatswitch(std::string_view a) { return a == "--json" || a == "--terse" || a == "-t"; }
+
 Format formatof(int argc, char** argv) {
   Format format = Format::plain;
-  for (int i = 1; i < argc && (isformat(argv[i]) || isscript(argv[i])); ++i) {
+  for (int i = 1; i < argc && (formatswitch(argv[i]) || isscript(argv[i])); ++i) {
     const std::string_view a = argv[i];
     if (a == "--json") format = Format::json;
-    else if (isformat(a)) format = Format::terse;
+    else if (formatswitch(a)) format = Format::terse;
   }
   return format;
 }
 
-int runformat(Format format, Stdconsole& console, int argc, char** argv, const std::string& progdir) {
+int runformat(Format format, Stdconsole& console, int argc, char** argv, const std::string& progdir,
+              const std::string& user) {
   int first = 1;
-  while (first < argc && (isformat(argv[first]) || isscript(argv[first]))) ++first;
+  while (first < argc && (formatswitch(argv[first]) || isscript(argv[first]))) ++first;
   Formatconsole quiet(console, format);
   ombrelix::Options options;
   options.startup = progdir + "ombrelix.omx";
   options.notes = true;
+  options.user = user;
   ombrelix::Engine engine(quiet, ombrelix::posixhost(), options);
   bool failed = false;
   const auto answer = [&](std::string_view input) {

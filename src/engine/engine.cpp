@@ -83,6 +83,7 @@ Engine::Engine(Console& console, Host& host, const Options& options)
   } else if (!restorestartup(s, startupsnapshot, options.startup.c_str())) {
     readfile(s, options.startup.c_str());
   }
+  if (!options.user.empty() && !s.quit) readfile(s, options.user.c_str());
   markstartup(s);
   s.set.unattended = options.unattended;
   capture_->begin();
