@@ -1,6 +1,6 @@
 // The output formats: each input line gets exactly one line of output, so a
 // program that feeds lines through a pipe always has one answer per question.
-#include "cli/formats.h"
+#include "cli/cli.h"
 
 #include <nlohmann/json.hpp>
 #include <string_view>

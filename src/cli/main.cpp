@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "cli/formats.h"
+#include "cli/cli.h"
 #include "platform/platform.h"
 #include "shell/shell.h"
 #include "shell/snapshot.h"

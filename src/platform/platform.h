@@ -19,22 +19,6 @@ bool isterminal();
 // returned as 3.
 int readkey();
 
-// ---- line input at the terminal, through GNU readline ----------------------------
-// Reads one line at the terminal, showing the prompt; false at the end of
-// input (Ctrl-D on an empty line). remember puts a non-empty line in the
-// history. Ctrl-C drops the line being typed and shows the prompt afresh.
-// The first call loads the history of earlier runs and arranges for it to
-// be saved at exit.
-bool readline_input(const char* prompt, std::string& line, bool remember);
-// Candidates for Tab completion: given the text of the line before the word
-// and the word itself, the names that complete the word.
-using Completer = std::function<std::vector<std::string>(std::string_view before, std::string_view word)>;
-void setcompleter(Completer names);
-// Adds the lines of this run to ~/.ombrelix_history, which keeps the latest
-// 1000, when the home directory is writable; silent either way. It runs at
-// exit by itself.
-void savehistory();
-
 // ---- interrupts ---------------------------------------------------------------------
 // While on, Ctrl-C (SIGINT) only raises the flag that interrupted() reports,
 // and the long loops stop at it; off restores what was there before.
