@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -40,6 +41,11 @@ std::string programdir(const char* argv0);
 // device or a FIFO is refused at once. Null when the file cannot be had;
 // dev and ino get the file's identity.
 std::FILE* openregular(const char* path, std::uint64_t& dev, std::uint64_t& ino);
+
+// Reads the file whole when it is a regular file of the given size; null
+// otherwise (a FIFO or a device is left unread: opening does not wait for a
+// writer).
+std::unique_ptr<char[]> readsized(const char* path, std::size_t size);
 
 using ombrelix::Saved;
 // Replaces the file at path (through symbolic links, its target) by data in
