@@ -46,6 +46,8 @@ void help(Session& s) {
       "                 ~/.config/ombrelix/user.omx (or in $XDG_CONFIG_HOME)\n"
       "  -s, --script   for scripts: no banner or prompts, messages on standard\n"
       "                 error, no questions, exit status 1 after a failed line\n"
+      "  --json         the same with one JSON object per input line\n"
+      "  -t, --terse    the same with only the value and its unit per input line\n"
       "  -h, --help     show this text\n"
       "  --version      show the version\n"
       "  ?              show the usage line\n"
