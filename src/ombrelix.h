@@ -124,9 +124,6 @@ class Engine {
   // The fundamental dimensions, in the order of Result::dims.
   std::vector<std::string> dimensions() const;
 
-  // The session behind the engine, for the program and the tests.
-  Session& session() { return *session_; }
-
  private:
   class Capture;
   Engine(std::unique_ptr<Capture> capture, std::unique_ptr<Session> session, Host& host);
