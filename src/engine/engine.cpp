@@ -100,7 +100,6 @@ Result Engine::line(std::string_view text) {
   char buf[LINESIZE];
   if (setline(s, buf, text)) doline(s, buf);
   Result r = std::move(c.line);
-  c.begin();
   r.status = statusof(s);
   r.error = s.errorcode;
   if (r.status == Status::failed) r.kind = Kind::error;
