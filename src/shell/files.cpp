@@ -153,8 +153,6 @@ void loadproblem(Session& s, const std::string& message) {
   else if (s.loadproblem.empty()) s.loadproblem = message;
 }
 
-bool confinedpath(const Session& s, const char* path) { return s.set.confined && std::strchr(path, '/'); }
-
 }  // namespace
 
 void markstartup(Session& s) {
@@ -251,7 +249,7 @@ void readfile(Session& s, const char* path) {
     return;
   }
   Fileid id;
-  const File file(confinedpath(s, path) ? nullptr : openregular(path, id.dev, id.ino));
+  const File file(s.host->open(path, id));
   if (!file.f) {
     loadproblem(s, "Can't open " + name + "\n");
     return;
@@ -303,9 +301,8 @@ void dosave(Session& s, char* args) {
   std::string reason;
   // What was printed comes first, should the file be the console itself.
   s.console->flush();
-  const Saved result = confinedpath(s, path) ? Saved::noopen
-                                             : writeatomic(
-                                                   path, [&](const Textsink& put) { savetext(s, all, put); }, reason);
+  const Saved result =
+      s.host->save(path, Textsource([&](const Textsink& put) { savetext(s, all, put); }), reason);
   if (result == Saved::ok) {
     if (s.set.verbose) s.out("Done.\n");
     return;

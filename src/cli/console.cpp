@@ -8,7 +8,7 @@
 #include <cstring>
 
 #include "platform/platform.h"
-#include "shell/shell.h"
+#include "cli/cli.h"
 
 namespace {
 
