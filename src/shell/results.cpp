@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -188,8 +189,9 @@ bool showmixed(Session& s, const Dimnum& value, const std::string& target) {
     if (!std::isfinite(count)) count = 0;
     counts.push_back(count);
     rest = std::max(0.0, std::fma(-count, parts[i].size, rest));
-    // What is left of a whole number of parts is the rounding of the parts.
-    if (rest <= std::fabs(value.value) * 1e-12) rest = 0;
+    // A few units in the last place of the value are the rounding of the
+    // parts, not a remainder: 3 FEET = FT; IN is 3 FT 0 IN.
+    if (rest <= std::fabs(value.value) * 8 * std::numeric_limits<double>::epsilon()) rest = 0;
   }
   // What the last part prints as may round up to a whole one of the part
   // before it, and that one to a whole one of its own: 5 FT 12 IN is 6 FT 0 IN.
