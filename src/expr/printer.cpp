@@ -50,7 +50,9 @@ void printreal(const Session& s, std::string& out, double v, bool forfile) {
   } else if (std::isinf(v)) {
     out += v < 0 ? "-inf" : "inf";
   } else if (!forfile) {
-    appendf(out, "%.*g", s.set.digits, v);
+    // The same text as printf's "%.*g", without parsing a format each time.
+    char buf[32];
+    out.append(buf, std::to_chars(buf, buf + sizeof buf, v, std::chars_format::general, s.set.digits).ptr);
   } else {
     // The sign goes before the prefix; negative zero keeps it.
     if (std::signbit(v)) out += '-';
