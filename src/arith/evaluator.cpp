@@ -37,10 +37,30 @@ void substitute(const std::string& name, Nodeptr& value, Nodeptr& tree, std::siz
   for (std::size_t i = tree->type == NT_CALL ? 1 : 0; i < k.size(); ++i) substitute(name, value, k[i], left);
 }
 
+// Sets the session's frame for as long as it lives.
+struct Inframe {
+  Session& s;
+  const Session::Frame* outer;
+  Inframe(Session& session, const Session::Frame* f) : s(session), outer(session.frame) { s.frame = f; }
+  ~Inframe() { s.frame = outer; }
+  Inframe(const Inframe&) = delete;
+  Inframe& operator=(const Inframe&) = delete;
+};
+
+// A call is the body with the arguments' values put in place of the
+// parameters, evaluated. Where every value is a number that is the body
+// evaluated as it stands with the parameters bound to the values, which
+// copies nothing. A symbolic value could itself hold the name of a later
+// parameter, which substitution would replace in turn, and the trace shows
+// the substituted tree: those calls copy and substitute.
 Nodeptr calluser(Session& s, const FuncDef& f, const Node* call) {
-  Nodeptr work = copynode(f.body.get());
   const Children& params = kids(f.params.get());
   const Children& args = kids(call);
+  constexpr std::size_t FEW = 8;
+  Nodeptr few[FEW];
+  std::vector<Nodeptr> many(params.size() > FEW ? params.size() : 0);
+  Nodeptr* values = params.size() > FEW ? many.data() : few;
+  bool numbers = !s.set.tracing;
   for (std::size_t i = 1; i < args.size(); ++i) {
     Nodeptr v = evaluate(s, args[i].get());
     if (s.traceline()) {
@@ -51,15 +71,38 @@ Nodeptr calluser(Session& s, const FuncDef& f, const Node* call) {
     // An argument that failed fails the call; its error is the line's.
     if (s.failed()) return nullptr;
     if (i > params.size() || !v) continue;
-    const std::string& name = nameval(params[i - 1].get());
-    std::size_t left = places(name, work.get());
-    substitute(name, v, work, left);
+    numbers = numbers && isconstant(v.get());
+    values[i - 1] = std::move(v);
   }
+  if (numbers) {
+    const Session::Frame frame{&params, values};
+    const Inframe in(s, &frame);
+    return evaluate(s, f.body.get());
+  }
+  Nodeptr work = copynode(f.body.get());
+  for (std::size_t i = 0; i < params.size() && i + 1 < args.size(); ++i) {
+    if (!values[i]) continue;
+    const std::string& name = nameval(params[i].get());
+    std::size_t left = places(name, work.get());
+    substitute(name, values[i], work, left);
+  }
+  const Inframe in(s, nullptr);
   return evaluate(s, work.get());
+}
+
+// The value bound to the name in the body being evaluated, or null. Of two
+// parameters of one name the first that has a value takes every place.
+const Node* boundvalue(const Session& s, const std::string& name) {
+  const Children& params = *s.frame->params;
+  for (std::size_t i = 0; i < params.size(); ++i)
+    if (s.frame->values[i] && nameval(params[i].get()) == name) return s.frame->values[i].get();
+  return nullptr;
 }
 
 Nodeptr evalvar(Session& s, const std::string& name) {
   if (s.traceline()) s.say("Evaluating variable '%s'.\n", name.c_str());
+  // A variable's value is no part of the body that names it.
+  const Inframe in(s, nullptr);
   bool retry = false;
   for (const Symbols::Varpos& it : s.symbols.varsnamed(name)) {
     VarDef& v = *it;
@@ -88,7 +131,12 @@ Nodeptr evalcall(Session& s, const Node* call) {
   }
   for (const SpecialEntry& e : specialtable) {
     if (name != e.name) continue;
-    const Node* a[4] = {child(call, 1), child(call, 2), child(call, 3), child(call, 4)};
+    // These read their arguments as written, so inside a body they get
+    // them with the parameters' numbers put in.
+    const Nodeptr copy = s.frame ? boundcopy(s, call) : nullptr;
+    const Inframe in(s, s.frame && copy ? nullptr : s.frame);
+    const Node* c = copy ? copy.get() : call;
+    const Node* a[4] = {child(c, 1), child(c, 2), child(c, 3), child(c, 4)};
     if (!a[0]) return nullptr;
     ++s.rewrites;
     return e.handler(s, a[0], a[1], a[2], a[3]);
@@ -124,6 +172,20 @@ Nodeptr evalop(Session& s, const Node* node) {
 
 }  // namespace
 
+Nodeptr boundcopy(const Session& s, const Node* node) {
+  if (!s.frame || !node) return copynode(node);
+  if (node->type == NT_NAME) {
+    const Node* v = boundvalue(s, nameval(node));
+    return copynode(v ? v : node);
+  }
+  if (!iscompound(node)) return copynode(node);
+  Nodeptr n = newcompound(*node->pool, node->type);
+  const Children& k = kids(node);
+  for (std::size_t i = 0; i < k.size(); ++i)
+    linknode(n.get(), i == 0 && node->type == NT_CALL ? copynode(k[0].get()) : boundcopy(s, k[i].get()));
+  return n;
+}
+
 Nodeptr evaluate(Session& s, const Node* node) {
   if (!node || s.failed()) return nullptr;
   if (s.depth >= MAXDEPTH) {
@@ -140,6 +202,12 @@ Nodeptr evaluate(Session& s, const Node* node) {
   switch (node->type) {
     case NT_NULL: break;
     case NT_NAME:
+      // A bound parameter stands for its number as if that had been put in
+      // its place: nothing named is rewritten.
+      if (const Node* v = s.frame ? boundvalue(s, nameval(node)) : nullptr) {
+        result = copynode(v);
+        break;
+      }
       result = evalvar(s, nameval(node));
       if (!result || result->type != NT_NAME || nameval(result.get()) != nameval(node)) ++s.rewrites;
       break;
