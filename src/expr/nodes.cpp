@@ -22,9 +22,50 @@ void nomemory(Pool& pool, const char* routine) {
   std::_Exit(1);
 }
 
+// Sanitizer builds take every node from the heap, so that a node used after
+// its end is still caught.
+#if defined(__SANITIZE_ADDRESS__)
+#define OMBRELIX_HEAPNODES 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define OMBRELIX_HEAPNODES 1
+#endif
+#endif
+
+namespace {
+constexpr std::size_t NODESPERBLOCK = 1024;
+constexpr std::size_t SLOT = (sizeof(Node) + alignof(Node) - 1) / alignof(Node) * alignof(Node);
+}  // namespace
+
+void* Pool::take(std::size_t size) {
+#ifdef OMBRELIX_HEAPNODES
+  return ::operator new(size);
+#else
+  (void)size;  // always sizeof(Node): nothing derives from it
+  if (spare_) {
+    Spare* s = spare_;
+    spare_ = s->next;
+    return s;
+  }
+  if (blocks_.empty() || used_ == NODESPERBLOCK) {
+    blocks_.push_back(std::make_unique_for_overwrite<std::byte[]>(SLOT * NODESPERBLOCK));
+    used_ = 0;
+  }
+  return blocks_.back().get() + SLOT * used_++;
+#endif
+}
+
+void Pool::give(void* room) noexcept {
+#ifdef OMBRELIX_HEAPNODES
+  ::operator delete(room);
+#else
+  spare_ = ::new (room) Spare{spare_};
+#endif
+}
+
 Nodeptr allocnode(Pool& pool, int16_t type) {
   try {
-    auto n = std::make_unique<Node>(pool, type);
+    Nodeptr n(new (pool) Node(pool, type));
     if (type >= NT_CALL) n->data.emplace<Children>();
     return n;
   } catch (const std::bad_alloc&) {
