@@ -78,7 +78,8 @@ void putinteger(const Session& s, std::string& out, int32_t value, bool forfile)
   const long long magnitude = value < 0 ? -static_cast<long long>(value) : value;
   const char* sign = value < 0 ? "-" : "";
   if (base == 10) {
-    appendf(out, "%s%lld", sign, magnitude);
+    char buf[16];
+    out.append(buf, std::to_chars(buf, buf + sizeof buf, value).ptr);
   } else if (forfile && base != 2 && base != 16) {
     appendf(out, "%s0D%lld", sign, magnitude);
   } else {
