@@ -21,14 +21,35 @@ void squeeze(char* text);
 // one other character. Longer words are consumed whole but cut to size-1.
 void getword(const char*& cursor, char* buf, std::size_t size = WORDSIZE);
 
+#include <cstdint>
+#include <cstring>
 #include <string>
 #include <string_view>
 #include <unordered_map>
 
+// The hash of a name: names are short, so eight bytes at a time with one
+// multiply each, and the last few bytes one by one; the mixing at the end
+// spreads every byte into the low bits that open addressing uses.
+inline std::size_t namehash(std::string_view s) {
+  std::uint64_t h = 0x9E3779B97F4A7C15u ^ s.size();
+  const char* p = s.data();
+  std::size_t n = s.size();
+  for (; n >= 8; p += 8, n -= 8) {
+    std::uint64_t w;
+    std::memcpy(&w, p, 8);
+    h = (h ^ w) * 0xBF58476D1CE4E5B9u;
+    h ^= h >> 31;
+  }
+  std::uint64_t w = 0;
+  for (std::size_t i = 0; i < n; ++i) w |= static_cast<std::uint64_t>(static_cast<unsigned char>(p[i])) << (8 * i);
+  h = (h ^ w) * 0x94D049BB133111EBu;
+  return static_cast<std::size_t>(h ^ (h >> 29));
+}
+
 // A hash index from names to records, looked up without making a string.
 struct Namehash {
   using is_transparent = void;
-  std::size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+  std::size_t operator()(std::string_view s) const { return namehash(s); }
 };
 template <class T>
 using Nameindex = std::unordered_map<std::string, T, Namehash, std::equal_to<>>;

@@ -113,7 +113,7 @@ class Recordindex {
     const Record* record = nullptr;
     std::size_t hash = 0;
   };
-  static std::size_t hash(std::string_view name) { return std::hash<std::string_view>{}(name); }
+  static std::size_t hash(std::string_view name) { return namehash(name); }
   const Record* find(std::string_view name, std::size_t h) const {
     if (slots_.empty()) return nullptr;
     for (std::size_t i = h & mask();; i = (i + 1) & mask()) {
@@ -135,7 +135,7 @@ class Recordindex {
 
 struct Vectorhash {
   std::size_t operator()(const DimVector& v) const {
-    return std::hash<std::string_view>{}(std::string_view(reinterpret_cast<const char*>(v.e), sizeof v.e));
+    return namehash(std::string_view(reinterpret_cast<const char*>(v.e), sizeof v.e));
   }
 };
 
