@@ -66,7 +66,9 @@ void Pool::give(void* room) noexcept {
 Nodeptr allocnode(Pool& pool, int16_t type) {
   try {
     Nodeptr n(new (pool) Node(pool, type));
-    if (type >= NT_CALL) n->data.emplace<Children>();
+    // Room for two children at once: an operator, or a call of one
+    // argument, then never grows its list.
+    if (type >= NT_CALL) n->data.emplace<Children>().reserve(2);
     return n;
   } catch (const std::bad_alloc&) {
     nomemory(pool, "allocnode");
@@ -149,7 +151,15 @@ Nodeptr copynode(const Node* node) {
     }
     return n;
   }
-  for (const Nodeptr& kid : kids(node)) linknode(n.get(), copynode(kid.get()));
+  const Children& k = kids(node);
+  if (k.size() > 2) {
+    try {
+      kids(n.get()).reserve(k.size());
+    } catch (const std::bad_alloc&) {
+      nomemory(*node->pool, "linknode");
+    }
+  }
+  for (const Nodeptr& kid : k) linknode(n.get(), copynode(kid.get()));
   return n;
 }
 
