@@ -22,23 +22,14 @@ void nomemory(Pool& pool, const char* routine) {
   std::_Exit(1);
 }
 
-// Sanitizer builds take every node from the heap, so that a node used after
-// its end is still caught.
-#if defined(__SANITIZE_ADDRESS__)
-#define OMBRELIX_HEAPNODES 1
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define OMBRELIX_HEAPNODES 1
-#endif
-#endif
-
 namespace {
 constexpr std::size_t NODESPERBLOCK = 1024;
 constexpr std::size_t SLOT = (sizeof(Node) + alignof(Node) - 1) / alignof(Node) * alignof(Node);
 }  // namespace
 
+// Sanitized builds take every node from the heap.
 void* Pool::take(std::size_t size) {
-#ifdef OMBRELIX_HEAPNODES
+#ifdef OMBRELIX_SANITIZED
   return ::operator new(size);
 #else
   (void)size;  // always sizeof(Node): nothing derives from it
@@ -56,7 +47,7 @@ void* Pool::take(std::size_t size) {
 }
 
 void Pool::give(void* room) noexcept {
-#ifdef OMBRELIX_HEAPNODES
+#ifdef OMBRELIX_SANITIZED
   ::operator delete(room);
 #else
   spare_ = ::new (room) Spare{spare_};
