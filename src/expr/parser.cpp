@@ -9,6 +9,7 @@
 // Whitespace may stand between any two items. Prefix operators bind tighter
 // than every binary operator; binary operators group from the left.
 #include <cstring>
+#include <string>
 #include <vector>
 
 #include "arith/arith.h"
@@ -19,10 +20,13 @@ static_assert(NT_OPBASE + NUMOPS - 1 == NT_LAST, "operator node types follow opt
 
 namespace {
 
-// Whether the operator's name starts the text.
+// Whether the operator's name starts the text, in any case: mod is MOD.
 bool startsop(const char* text, int k) {
   const char* name = optable[k].name;
-  return text[0] == name[0] && std::strncmp(text, name, std::strlen(name)) == 0;
+  if (upcase(text[0]) != name[0]) return false;
+  for (std::size_t i = 1; name[i]; ++i)
+    if (upcase(text[i]) != name[i]) return false;
+  return true;
 }
 
 // The first prefix operator whose name starts the text, or 0.
@@ -112,7 +116,12 @@ constexpr int NEGATE = NT_NEG - NT_OPBASE;
 }  // namespace
 
 Nodeptr parseexpr(Session& s, const char*& cursor) {
-  if (s.traceline()) s.tracetext("Parsing: '", cursor, "'\n");
+  if (s.traceline()) {
+    // Shown in capitals, as the line was read before words kept their case.
+    std::string text = cursor;
+    upcaseall(text.data());
+    s.tracetext("Parsing: '", text, "'\n");
+  }
   std::vector<int> ops{0};
   std::vector<Nodeptr> operands;
   operands.emplace_back();

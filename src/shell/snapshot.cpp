@@ -120,6 +120,8 @@ void restore(Session& s, const Snapshot& snap) {
   for (const Snapscale& c : snap.scales)
     units.addscale(ScaleDef{textof(snap, c.name), c.factor, textof(snap, c.step), c.offset, textof(snap, c.ref),
                             c.degree, c.zero, snap.vectors[c.vector]});
+  for (const Snapsymbol& y : snap.symbols)
+    units.addsymbol(SymbolDef{textof(snap, y.name), y.factor, snap.vectors[y.vector], y.prefixed, textof(snap, y.text)});
   Treereader trees(snap, s.pool);
   Symbols& symbols = s.symbols;
   bool first = true;

@@ -36,6 +36,11 @@ const ScaleDef* Units::findscale(std::string_view name) const {
   return it == scaleindex_.end() ? nullptr : it->second;
 }
 
+const SymbolDef* Units::findsymbol(std::string_view name) const {
+  const auto it = symbolindex_.find(name);
+  return it == symbolindex_.end() ? nullptr : it->second;
+}
+
 const UnitDef* Units::baseunit(const DimVector& v) const {
   const auto it = base_.find(v);
   return it == base_.end() ? nullptr : it->second;
@@ -86,6 +91,18 @@ void Units::addscale(ScaleDef scale) {
     throw;
   }
   scaletail = sc;
+}
+
+void Units::addsymbol(SymbolDef symbol) {
+  symbols.push_back(std::move(symbol));
+  const SymbolDef* sym = &symbols.back();
+  try {
+    symbolindex_.emplace(sym->name, sym);
+  } catch (...) {
+    symbols.pop_back();
+    throw;
+  }
+  symboltail = sym;
 }
 
 void Units::reserve(std::size_t dimensions, std::size_t unitcount, std::size_t bases, std::size_t scalecount) {

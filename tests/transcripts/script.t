@@ -41,6 +41,8 @@ MILES
 stdout:
 1.8288 METER
 MILES
+stderr:
+Note: MILES is a unit, read here as a name: a unit is read after a number, as in 1 MILES.
 status: 0
 
 === a target that cannot be had fails the line and gives no result
