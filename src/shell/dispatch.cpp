@@ -1,6 +1,7 @@
 // The line dispatcher: every line, typed, given on the command line or read
 // from a file, is a command of commandtable or an expression.
 #include <cstring>
+#include <string>
 #include <iterator>
 
 #include "arith/arith.h"
@@ -10,6 +11,8 @@
 namespace {
 
 struct Command {
+  constexpr Command(const char* w, void (*h)(Session&, char*), bool wh = false, bool n = false)
+      : word(w), handler(h), whole(wh), named(n), length(std::char_traits<char>::length(w)) {}
   const char* word;
   void (*handler)(Session& s, char* args);
   // Later commands match only as a whole word, before a blank, '=' or the
@@ -17,6 +20,7 @@ struct Command {
   bool whole = false;
   // And only before a blank and a name, so that SYMBOL + 1 stays a formula.
   bool named = false;
+  std::size_t length;  // of the word
 };
 
 // Matched by prefix, in this order: LETTER=5 is LET with TER=5.
@@ -84,9 +88,12 @@ void runline(Session& s, char* line) {
   for (char* p = line; *p && !iswhite(static_cast<unsigned char>(*p)); ++p) *p = upcase(*p);
   if (!*line) return;
 
+  // Most lines are expressions, which the first letter alone tells from
+  // nearly every command.
   for (const Command& c : commandtable) {
-    const std::size_t len = std::strlen(c.word);
-    if (std::strncmp(line, c.word, len) != 0) continue;
+    if (c.word[0] != line[0]) continue;
+    const std::size_t len = c.length;
+    if (std::strncmp(line + 1, c.word + 1, len - 1) != 0) continue;
     if (c.whole && line[len] && line[len] != ' ' && line[len] != '=') continue;
     if (c.named && !(line[len] == ' ' && isletter(static_cast<unsigned char>(line[len + 1])))) continue;
     char* rest = line + len;
