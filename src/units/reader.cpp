@@ -311,6 +311,10 @@ int16_t getunit(Session& s, const char*& cursor, int sign, Dimnum& d, bool* read
     cursor = pending;
     skipwhite(cursor);
     if (!*cursor) return finish();
+    // A word of one sign (an operator, a parenthesis) can begin no name or
+    // prefix, so it ends the units at once unless a power follows it.
+    const unsigned char first = static_cast<unsigned char>(*cursor);
+    if (!isletter(first) && !isdigit10(first) && first != '_' && first != '.' && cursor[1] != '^') return finish();
 
     // Room for a word cut to size, a caret and a power cut to size: the
     // power of a long name is not cut away with its end.
