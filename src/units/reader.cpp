@@ -84,13 +84,20 @@ struct Reading {
   std::string spelled;     // the prefixes and the record found: KILO ATTO N
 };
 
+// The typed word in capitals, cut to the buffer as it always was.
+template <std::size_t N>
+void upcopy(char (&word)[N], const char* typed) {
+  const std::size_t n = strnlen(typed, N - 1);
+  for (std::size_t i = 0; i < n; ++i) word[i] = upcase(typed[i]);
+  word[n] = '\0';
+}
+
 // The folded reading: the word in capitals, prefixes stripped until the rest
 // is a dimension, a scale, a unit or its singular.
 Reading readfolded(const Units& reg, const char* typed) {
   Reading r;
   char word[2 * WORDSIZE];
-  std::snprintf(word, sizeof word, "%s", typed);
-  upcaseall(word);
+  upcopy(word, typed);
   double multiplier = 1.0;
   const char* rest = word;
   for (;;) {
@@ -197,8 +204,7 @@ bool againstcase(const Units& reg, const char* typed, const Reading& folded) {
   static const char lowersi[] = "KCNFA";
   const char* p = typed;
   char word[2 * WORDSIZE];
-  std::snprintf(word, sizeof word, "%s", typed);
-  upcaseall(word);
+  upcopy(word, typed);
   const char* rest = word;
   for (int i = 0; i < folded.prefixes; ++i) {
     for (const PrefixDef& pd : prefixtable) {
