@@ -96,7 +96,7 @@ Node* linknode(Node* parent, Nodeptr child);
 // A deep copy in the same pool; null for null and for NT_NULL.
 Nodeptr copynode(const Node* node);
 bool samenode(const Node* a, const Node* b);
-bool isconstant(const Node* node);
+inline bool isconstant(const Node* node) { return node && node->type != NT_NAME && node->type < NT_CALL; }
 // Reports the pool's live nodes and ends the program.
 [[noreturn]] void nomemory(Pool& pool, const char* routine);
 

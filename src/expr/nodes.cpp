@@ -132,6 +132,14 @@ Node* linknode(Node* parent, Nodeptr c) {
 Nodeptr copynode(const Node* node) {
   if (!node || node->type == NT_NULL) return nullptr;
   Nodeptr n = allocnode(*node->pool, node->type);
+  // Numbers, the most copied, without a visit of the payload.
+  switch (node->type) {
+    case NT_INTEGER: n->data = intval(node); return n;
+    case NT_FRACTION: n->data = fracval(node); return n;
+    case NT_REAL: n->data = realval(node); return n;
+    case NT_DIMNUM: n->data = dimval(node); return n;
+    default: break;
+  }
   if (!iscompound(node)) {
     try {
       std::visit([&](const auto& v) {
@@ -173,6 +181,3 @@ bool samenode(const Node* a, const Node* b) {
   return true;
 }
 
-bool isconstant(const Node* node) {
-  return node && node->type != NT_NAME && !iscompound(node);
-}
