@@ -151,8 +151,23 @@ Nodeptr evalcall(Session& s, const Node* call) {
   return nullptr;
 }
 
+// An operand that evaluating would only copy: an integer, a real or a
+// dimensioned number, or a parameter bound to one. Null for anything else,
+// and one level short of the depth limit, where evaluating it would fail.
+const Node* plainoperand(const Session& s, const Node* n) {
+  if (!n || s.depth + 1 >= MAXDEPTH) return nullptr;
+  if (n->type == NT_NAME && s.frame) n = boundvalue(s, nameval(n));
+  return n && (n->type == NT_INTEGER || n->type == NT_REAL || n->type == NT_DIMNUM) ? n : nullptr;
+}
+
 Nodeptr evalop(Session& s, const Node* node) {
   const Operator& op = optable[node->type - NT_OPBASE];
+  // Numbers of one type go to the handler as they stand, uncopied.
+  if (const Node* a = plainoperand(s, child(node, 0))) {
+    if (op.kind != OK_BINARY) return op.unary(s, a);
+    const Node* b = plainoperand(s, child(node, 1));
+    if (b && (a->type == b->type || node->type == NT_POW)) return op.binary(s, a, b);
+  }
   Nodeptr p = evaluate(s, child(node, 0));
   if (s.failed()) return nullptr;
   if (op.kind == OK_BINARY) {
