@@ -76,14 +76,15 @@ std::string degreetext(const ScaleDef& scale);
 
 // Records by name in one open-addressed table: no allocation per record, so
 // that the thousand units of the start-up make no thousand index nodes. The
-// names are the records' own, and a record must outlive its entry.
+// names are the records' own, and a record must outlive its entry. Record
+// may be const: the index hands out what it was given.
 template <class Record>
 class Recordindex {
  public:
-  const Record* find(std::string_view name) const { return find(name, hash(name)); }
+  Record* find(std::string_view name) const { return find(name, hash(name)); }
   // Adds the record unless its name is there already. Throws std::bad_alloc,
   // leaving the index as it was.
-  void insert(const Record* r) {
+  void insert(Record* r) {
     const std::size_t h = hash(r->name);
     if (find(r->name, h)) return;
     reserve(count_ + 1);
@@ -121,11 +122,11 @@ class Recordindex {
 
  private:
   struct Slot {
-    const Record* record = nullptr;
+    Record* record = nullptr;
     std::size_t hash = 0;
   };
   static std::size_t hash(std::string_view name) { return namehash(name); }
-  const Record* find(std::string_view name, std::size_t h) const {
+  Record* find(std::string_view name, std::size_t h) const {
     if (slots_.empty()) return nullptr;
     for (std::size_t i = h & mask();; i = (i + 1) & mask()) {
       const Slot& slot = slots_[i];
@@ -195,7 +196,7 @@ struct Units {
  private:
   Nameindex<const DimensionDef*> dimindex_;
   std::unordered_map<DimVector, const DimensionDef*, Vectorhash> derived_;
-  Recordindex<UnitDef> unitindex_;
+  Recordindex<const UnitDef> unitindex_;
   std::unordered_map<DimVector, const UnitDef*, Vectorhash> base_;
   Nameindex<const ScaleDef*> scaleindex_;
   Nameindex<const SymbolDef*> symbolindex_;
