@@ -73,16 +73,7 @@ void addvector(Dimnum& d, const DimVector& v, long long p) {
 
 // How one word (its power cut off) reads. Prefixes counts the folded
 // prefixes taken off its front, also when the rest is nothing known.
-struct Reading {
-  enum Kind { NONE, DIMENSION, SCALE, UNIT } kind = NONE;
-  int prefixes = 0;
-  const DimensionDef* dim = nullptr;
-  const ScaleDef* scale = nullptr;
-  double factor = 1;  // a unit's factor over its prefixes
-  DimVector dims{};
-  bool cased = false;      // a symbol, read in its case
-  std::string spelled;     // the prefixes and the record found: KILO ATTO N
-};
+using Reading = Wordreading;
 
 // The typed word in capitals, cut to the buffer as it always was.
 template <std::size_t N>
@@ -167,7 +158,22 @@ Reading readcased(const Units& reg, const char* typed) {
   return r;
 }
 
+Reading lookupword(const Units& reg, const char* typed);
+
+// A word's reading depends on the registry alone, and a line reads the same
+// few words again and again: the last readings are kept until the registry
+// changes.
 Reading readword(const Units& reg, const char* typed) {
+  Wordmemo& memo = reg.memo(typed);
+  if (memo.changes != reg.changes() || memo.word != typed) {
+    memo.reading = lookupword(reg, typed);
+    memo.word = typed;
+    memo.changes = reg.changes();
+  }
+  return memo.reading;
+}
+
+Reading lookupword(const Units& reg, const char* typed) {
   if (haslower(typed)) {
     Reading r = readcased(reg, typed);
     if (r.kind != Reading::NONE) return r;

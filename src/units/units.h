@@ -5,6 +5,7 @@
 #include <cstring>
 #include <deque>
 #include <list>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -151,6 +152,24 @@ struct Vectorhash {
   }
 };
 
+// What a unit word reads as in the registry (the reader's business).
+struct Wordreading {
+  enum Kind { NONE, DIMENSION, SCALE, UNIT } kind = NONE;
+  int prefixes = 0;
+  const DimensionDef* dim = nullptr;
+  const ScaleDef* scale = nullptr;
+  double factor = 1;  // a unit's factor over its prefixes
+  DimVector dims{};
+  bool cased = false;      // a symbol, read in its case
+  std::string spelled;     // the prefixes and the record found: KILO ATTO N
+};
+// A word read earlier, valid while the registry's change count is the same.
+struct Wordmemo {
+  std::string word;
+  std::uint64_t changes = 0;  // 0: never filled
+  Wordreading reading;
+};
+
 // The dimensions and units of a session. The lists keep declaration order
 // for listings and SAVE; the indexes answer the reader's look-ups.
 struct Units {
@@ -192,11 +211,22 @@ struct Units {
   // True when the lists and the indexes hold the same records, each index
   // answering as a walk of the lists would (for tests and fuzzers).
   bool wellformed() const;
+  // Counts the additions, from 1; a reading made from the registry holds
+  // while it stands still.
+  std::uint64_t changes() const { return changes_; }
+  // The memo slot of a word; room for them is had at the first.
+  Wordmemo& memo(std::string_view word) const {
+    if (!memos_) memos_ = std::make_unique<Wordmemo[]>(MEMOS);
+    return memos_[namehash(word) & (MEMOS - 1)];
+  }
 
  private:
   Nameindex<const DimensionDef*> dimindex_;
   std::unordered_map<DimVector, const DimensionDef*, Vectorhash> derived_;
   Recordindex<const UnitDef> unitindex_;
+  std::uint64_t changes_ = 1;
+  static constexpr std::size_t MEMOS = 64;
+  mutable std::unique_ptr<Wordmemo[]> memos_;
   std::unordered_map<DimVector, const UnitDef*, Vectorhash> base_;
   Nameindex<const ScaleDef*> scaleindex_;
   Nameindex<const SymbolDef*> symbolindex_;
