@@ -374,7 +374,8 @@ int16_t getunit(Session& s, const char*& cursor, int sign, Dimnum& d, bool* read
       }
       result = 0;
       const long long p = static_cast<long long>(side) * exponent * sign;
-      d.value /= std::pow(r.factor, p);
+      // pow gives x itself for a power of 1, so the call is left out there.
+      d.value /= p == 1 ? r.factor : std::pow(r.factor, p);
       addvector(d, r.dims, p);
       if (r.prefixes >= 2) s.note("Note: " + std::string(word) + " is read as " + r.spelled + ".\n");
       else if (!r.cased && againstcase(reg, word, r)) {
