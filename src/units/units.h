@@ -225,7 +225,7 @@ struct Units {
   std::unordered_map<DimVector, const DimensionDef*, Vectorhash> derived_;
   Recordindex<const UnitDef> unitindex_;
   std::uint64_t changes_ = 1;
-  static constexpr std::size_t MEMOS = 64;
+  static constexpr std::size_t MEMOS = 128;
   mutable std::unique_ptr<Wordmemo[]> memos_;
   std::unordered_map<DimVector, const UnitDef*, Vectorhash> base_;
   Nameindex<const ScaleDef*> scaleindex_;
