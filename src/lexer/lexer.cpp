@@ -2,6 +2,13 @@
 #include "lexer/lexer.h"
 
 void squeeze(char* text) {
+  // Most lines are squeezed already: only a line with a blank at either end,
+  // a run of them or another white character is rewritten.
+  for (const char* p = text;; ++p) {
+    const auto c = static_cast<unsigned char>(*p);
+    if (!c) return;
+    if (iswhite(c) && (c != ' ' || p == text || !p[1] || iswhite(static_cast<unsigned char>(p[1])))) break;
+  }
   const char* in = text;
   char* out = text;
   while (*in) {
