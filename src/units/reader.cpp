@@ -164,13 +164,14 @@ Reading lookupword(const Units& reg, const char* typed);
 // few words again and again: the last readings are kept until the registry
 // changes.
 Reading readword(const Units& reg, const char* typed) {
-  Wordmemo& memo = reg.memo(typed);
-  if (memo.changes != reg.changes() || memo.word != typed) {
-    memo.reading = lookupword(reg, typed);
-    memo.word = typed;
-    memo.changes = reg.changes();
+  Wordmemo* memo = reg.memo(typed);
+  if (!memo) return lookupword(reg, typed);
+  if (memo->changes != reg.changes() || memo->word != typed) {
+    memo->reading = lookupword(reg, typed);
+    memo->word = typed;
+    memo->changes = reg.changes();
   }
-  return memo.reading;
+  return memo->reading;
 }
 
 Reading lookupword(const Units& reg, const char* typed) {

@@ -214,10 +214,14 @@ struct Units {
   // Counts the additions, from 1; a reading made from the registry holds
   // while it stands still.
   std::uint64_t changes() const { return changes_; }
-  // The memo slot of a word; room for them is had at the first.
-  Wordmemo& memo(std::string_view word) const {
-    if (!memos_) memos_ = std::make_unique<Wordmemo[]>(MEMOS);
-    return memos_[namehash(word) & (MEMOS - 1)];
+  // The memo slot of a word, or null while too few words were read for
+  // the room to pay: a run that converts one quantity never makes it.
+  Wordmemo* memo(std::string_view word) const {
+    if (!memos_) {
+      if (++unmemoed_ < MEMOS) return nullptr;
+      memos_ = std::make_unique<Wordmemo[]>(MEMOS);
+    }
+    return &memos_[namehash(word) & (MEMOS - 1)];
   }
 
  private:
@@ -227,6 +231,7 @@ struct Units {
   std::uint64_t changes_ = 1;
   static constexpr std::size_t MEMOS = 128;
   mutable std::unique_ptr<Wordmemo[]> memos_;
+  mutable std::size_t unmemoed_ = 0;  // words read before there was room
   std::unordered_map<DimVector, const UnitDef*, Vectorhash> base_;
   Nameindex<const ScaleDef*> scaleindex_;
   Nameindex<const SymbolDef*> symbolindex_;
