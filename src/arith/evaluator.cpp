@@ -47,21 +47,51 @@ struct Inframe {
   Inframe& operator=(const Inframe&) = delete;
 };
 
+// The value bound to the name in the body being evaluated, or null. Of two
+// parameters of one name the first that has a value takes every place.
+const Node* boundvalue(const Session& s, const std::string& name) {
+  const Children& params = *s.frame->params;
+  for (std::size_t i = 0; i < params.size(); ++i)
+    if (s.frame->values[i] && nameval(params[i].get()) == name) return s.frame->values[i];
+  return nullptr;
+}
+
+// An operand that evaluating would only copy: an integer, a real or a
+// dimensioned number, or a parameter bound to one. Null for anything else,
+// and one level short of the depth limit, where evaluating it would fail.
+const Node* plainoperand(const Session& s, const Node* n) {
+  if (!n || s.depth + 1 >= MAXDEPTH) return nullptr;
+  if (n->type == NT_NAME && s.frame) n = boundvalue(s, nameval(n));
+  return n && (n->type == NT_INTEGER || n->type == NT_REAL || n->type == NT_DIMNUM) ? n : nullptr;
+}
+
 // A call is the body with the arguments' values put in place of the
 // parameters, evaluated. Where every value is a number that is the body
 // evaluated as it stands with the parameters bound to the values, which
-// copies nothing. A symbolic value could itself hold the name of a later
+// copies nothing; an argument that is a number already is bound as it
+// stands. A symbolic value could itself hold the name of a later
 // parameter, which substitution would replace in turn, and the trace shows
 // the substituted tree: those calls copy and substitute.
 Nodeptr calluser(Session& s, const FuncDef& f, const Node* call) {
   const Children& params = kids(f.params.get());
   const Children& args = kids(call);
   constexpr std::size_t FEW = 8;
-  Nodeptr few[FEW];
-  std::vector<Nodeptr> many(params.size() > FEW ? params.size() : 0);
-  Nodeptr* values = params.size() > FEW ? many.data() : few;
-  bool numbers = !s.set.tracing;
+  const Node* fewbound[FEW] = {};
+  Nodeptr fewowned[FEW];
+  const bool many = params.size() > FEW;
+  std::vector<const Node*> manybound(many ? params.size() : 0);
+  std::vector<Nodeptr> manyowned(many ? params.size() : 0);
+  const Node** bound = many ? manybound.data() : fewbound;  // each value
+  Nodeptr* owned = many ? manyowned.data() : fewowned;      // those evaluated
+  const bool tracing = s.set.tracing;
+  bool numbers = !tracing;
   for (std::size_t i = 1; i < args.size(); ++i) {
+    if (!tracing && i <= params.size()) {
+      if (const Node* v = plainoperand(s, args[i].get())) {
+        bound[i - 1] = v;
+        continue;
+      }
+    }
     Nodeptr v = evaluate(s, args[i].get());
     if (s.traceline()) {
       std::string label;
@@ -72,31 +102,24 @@ Nodeptr calluser(Session& s, const FuncDef& f, const Node* call) {
     if (s.failed()) return nullptr;
     if (i > params.size() || !v) continue;
     numbers = numbers && isconstant(v.get());
-    values[i - 1] = std::move(v);
+    bound[i - 1] = v.get();
+    owned[i - 1] = std::move(v);
   }
   if (numbers) {
-    const Session::Frame frame{&params, values};
+    const Session::Frame frame{&params, bound};
     const Inframe in(s, &frame);
     return evaluate(s, f.body.get());
   }
   Nodeptr work = copynode(f.body.get());
   for (std::size_t i = 0; i < params.size() && i + 1 < args.size(); ++i) {
-    if (!values[i]) continue;
+    if (!bound[i]) continue;
+    Nodeptr value = owned[i] ? std::move(owned[i]) : copynode(bound[i]);
     const std::string& name = nameval(params[i].get());
     std::size_t left = places(name, work.get());
-    substitute(name, values[i], work, left);
+    substitute(name, value, work, left);
   }
   const Inframe in(s, nullptr);
   return evaluate(s, work.get());
-}
-
-// The value bound to the name in the body being evaluated, or null. Of two
-// parameters of one name the first that has a value takes every place.
-const Node* boundvalue(const Session& s, const std::string& name) {
-  const Children& params = *s.frame->params;
-  for (std::size_t i = 0; i < params.size(); ++i)
-    if (s.frame->values[i] && nameval(params[i].get()) == name) return s.frame->values[i].get();
-  return nullptr;
 }
 
 Nodeptr evalvar(Session& s, const std::string& name) {
@@ -149,15 +172,6 @@ Nodeptr evalcall(Session& s, const Node* call) {
   }
   s.fail(E_NOFUNC);
   return nullptr;
-}
-
-// An operand that evaluating would only copy: an integer, a real or a
-// dimensioned number, or a parameter bound to one. Null for anything else,
-// and one level short of the depth limit, where evaluating it would fail.
-const Node* plainoperand(const Session& s, const Node* n) {
-  if (!n || s.depth + 1 >= MAXDEPTH) return nullptr;
-  if (n->type == NT_NAME && s.frame) n = boundvalue(s, nameval(n));
-  return n && (n->type == NT_INTEGER || n->type == NT_REAL || n->type == NT_DIMNUM) ? n : nullptr;
 }
 
 Nodeptr evalop(Session& s, const Node* node) {

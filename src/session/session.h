@@ -112,7 +112,7 @@ struct Session {
   // null while a copied body, a variable's value or a line is evaluated.
   struct Frame {
     const Children* params;
-    const Nodeptr* values;
+    const Node* const* values;
   };
   const Frame* frame = nullptr;
   // How the current line's doubtful words were read, shown after its result.
