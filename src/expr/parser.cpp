@@ -8,6 +8,7 @@
 //
 // Whitespace may stand between any two items. Prefix operators bind tighter
 // than every binary operator; binary operators group from the left.
+#include <array>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -29,8 +30,20 @@ bool startsop(const char* text, int k) {
   return true;
 }
 
+// Whether any operator's name begins with the character, in any case: most
+// places an operator is looked for hold none.
+bool mayopen(char c) {
+  static const auto openers = [] {
+    std::array<bool, 256> t{};
+    for (int k = 1; k < NUMOPS; ++k) t[static_cast<unsigned char>(optable[k].name[0])] = true;
+    return t;
+  }();
+  return openers[static_cast<unsigned char>(upcase(c))];
+}
+
 // The first prefix operator whose name starts the text, or 0.
 int prefixop(const char* text) {
+  if (!mayopen(text[0])) return 0;
   for (int k = 1; k < NUMOPS; ++k)
     if (optable[k].kind == OK_PREFIX && startsop(text, k)) return k;
   return 0;
@@ -41,6 +54,7 @@ int prefixop(const char* text) {
 // dropping the 2.
 int infixop(const char*& cursor) {
   skipwhite(cursor);
+  if (!mayopen(cursor[0])) return 0;
   for (int k = 1; k < NUMOPS; ++k) {
     if (optable[k].kind == OK_PREFIX || !startsop(cursor, k)) continue;
     cursor += std::strlen(optable[k].name);
