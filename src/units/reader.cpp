@@ -163,9 +163,10 @@ Reading lookupword(const Units& reg, const char* typed);
 // A word's reading depends on the registry alone, and a line reads the same
 // few words again and again: the last readings are kept until the registry
 // changes.
-Reading readword(const Units& reg, const char* typed) {
+// The reading is the memo's own, or scratch's before there are memos.
+const Reading& readword(const Units& reg, const char* typed, Reading& scratch) {
   Wordmemo* memo = reg.memo(typed);
-  if (!memo) return lookupword(reg, typed);
+  if (!memo) return scratch = lookupword(reg, typed);
   if (memo->changes != reg.changes() || memo->word != typed) {
     memo->reading = lookupword(reg, typed);
     memo->word = typed;
@@ -270,7 +271,8 @@ bool unitafter(const Session& s, const char* text) {
   std::memcpy(upper, word, std::strlen(word) + 1);
   upcaseall(upper);
   if (!s.symbols.varsnamed(upper).empty()) return false;
-  const Reading r = readword(s.units, word);
+  Reading scratch;
+  const Reading& r = readword(s.units, word, scratch);
   return r.kind == Reading::UNIT || (r.kind == Reading::DIMENSION && r.prefixes == 0);
 }
 
@@ -345,7 +347,8 @@ int16_t getunit(Session& s, const char*& cursor, int sign, Dimnum& d, bool* read
       s.warn("Err: Zero exponent.\n");
       return -1;
     }
-    const Reading r = readword(reg, word);
+    Reading scratch;
+    const Reading& r = readword(reg, word, scratch);
     if (r.prefixes) {
       if (result == 1) {
         s.warn("Err: Dimension expected. [p]\n");
