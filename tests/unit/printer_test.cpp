@@ -4,6 +4,7 @@
 
 #include <bit>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <limits>
 #include <random>
@@ -117,8 +118,12 @@ TEST_F(Printer, RealsOnTheConsoleAreWhatPrintfGave) {
     if (i % 2) {
       v = std::bit_cast<double>(random());
     } else {
-      const double mantissa = static_cast<double>(random() % 100000000) / 1e7;
-      v = mantissa * std::pow(10.0, static_cast<int>(random() % 60) - 30);
+      // One to seventeen digits, around the points where %g changes its
+      // notation as often as elsewhere.
+      const int count = static_cast<int>(random() % 17) + 1;
+      const auto mantissa = static_cast<double>(random() % static_cast<std::uint64_t>(std::pow(10.0, count)));
+      const int shift = static_cast<int>(random() % 2 ? random() % 60 : random() % 12 + 24) - 30 - count;
+      v = mantissa * std::pow(10.0, shift);
       if (random() % 2) v = -v;
     }
     bad += !check(v, i % 17 + 1);
