@@ -96,8 +96,9 @@ void runline(Session& s, char* line) {
     if (std::strncmp(line + 1, c.word + 1, len - 1) != 0) continue;
     if (c.whole && line[len] && line[len] != ' ' && line[len] != '=') continue;
     if (c.named && !(line[len] == ' ' && isletter(static_cast<unsigned char>(line[len + 1])))) continue;
+    // The line is squeezed already: only the blank after the word goes.
     char* rest = line + len;
-    squeeze(rest);
+    if (*rest == ' ') ++rest;
     c.handler(s, rest);
     if (s.failed()) {
       showerror(s);
