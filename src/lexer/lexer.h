@@ -5,9 +5,9 @@
 
 // Whitespace is codes 9 to 13 and 32; letters and digits are ASCII only, so
 // bytes of 128 and above are none of them.
-inline bool iswhite(int c) { return c == ' ' || (c >= 9 && c <= 13); }
-inline bool isletter(int c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
-inline bool isdigit10(int c) { return c >= '0' && c <= '9'; }
+constexpr bool iswhite(int c) { return c == ' ' || (c >= 9 && c <= 13); }
+constexpr bool isletter(int c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
+constexpr bool isdigit10(int c) { return c >= '0' && c <= '9'; }
 inline char upcase(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 32) : c; }
 inline void upcaseall(char* s) { for (; *s; ++s) *s = upcase(*s); }
 inline void skipwhite(const char*& s) { while (iswhite(static_cast<unsigned char>(*s))) ++s; }
