@@ -170,17 +170,25 @@ Nodeptr evalcall(Session& s, const Node* call) {
     if (isconstant(r.get())) ++s.rewrites;  // a number in place of the call
     return r;
   }
+  for (int i = 0; i < NUMEVERYDAY; ++i) {
+    if (name != everydaytable[i].name) continue;
+    Nodeptr r = calleveryday(s, call, i);
+    if (isconstant(r.get())) ++s.rewrites;
+    return r;
+  }
   s.fail(E_NOFUNC);
   return nullptr;
 }
 
 Nodeptr evalop(Session& s, const Node* node) {
   const Operator& op = optable[node->type - NT_OPBASE];
-  // Numbers of one type go to the handler as they stand, uncopied.
+  // Numbers of one type go to the handler as they stand, uncopied, after
+  // the checks that numbers get below.
   if (const Node* a = plainoperand(s, child(node, 0))) {
-    if (op.kind != OK_BINARY) return op.unary(s, a);
+    if (op.kind != OK_BINARY) return refusepoint(s, node->type, a, nullptr) ? nullptr : op.unary(s, a);
     const Node* b = plainoperand(s, child(node, 1));
-    if (b && (a->type == b->type || node->type == NT_POW)) return op.binary(s, a, b);
+    if (b && (a->type == b->type || node->type == NT_POW))
+      return refusepoint(s, node->type, a, b) ? nullptr : op.binary(s, a, b);
   }
   Nodeptr p = evaluate(s, child(node, 0));
   if (s.failed()) return nullptr;
@@ -191,11 +199,13 @@ Nodeptr evalop(Session& s, const Node* node) {
     // the whole operation give none.
     if (!p || !r) return nullptr;
     if (!isconstant(p.get()) || !isconstant(r.get())) return newbinary(s.pool, node->type, std::move(p), std::move(r));
+    if (refusepoint(s, node->type, p.get(), r.get())) return nullptr;
     if (node->type != NT_POW) commontype(p, r);
     return op.binary(s, p.get(), r.get());
   }
   if (!p) return nullptr;
   if (!isconstant(p.get())) return newunary(s.pool, node->type, std::move(p));
+  if (refusepoint(s, node->type, p.get(), nullptr)) return nullptr;
   return op.unary(s, p.get());
 }
 

@@ -88,6 +88,15 @@ double decimal(const char* whole, const char* wholeend, const char* frac, const 
   return std::strtod(text.c_str(), nullptr);
 }
 
+// Whether the unit text from begin to end ends in a PER, which was to put
+// what follows under the line: 6.5 L PER 100 KM is no sum.
+bool endsinper(const char* begin, const char* end) {
+  while (end > begin && iswhite(static_cast<unsigned char>(end[-1]))) --end;
+  const char* word = end;
+  while (word > begin && !iswhite(static_cast<unsigned char>(word[-1]))) --word;
+  return end - word >= 3 && upcase(word[0]) == 'P' && upcase(word[1]) == 'E' && upcase(word[2]) == 'R';
+}
+
 }  // namespace
 
 Nodeptr getnumber(Session& ss, const char*& cursor, bool* minus) {
@@ -204,9 +213,29 @@ Nodeptr getnumber(Session& ss, const char*& cursor, bool* minus) {
   if (reading && negated) *minus = false;
   else if (negated) scratch.value = -scratch.value;
 
+  // 5 FT 10 IN, 1 HR 30 MIN: a quantity right after one of the same
+  // dimension adds to it (and the one after that to it, and so on). Anything
+  // else after it is left to the parser, as it always was.
+  if (s != afternumber && !reading && hasdimension(scratch) && (isdigit10(*s) || *s == '.') &&
+      !endsinper(afternumber, s)) {
+    const char* next = s;
+    Nodeptr more;
+    {
+      const Probe quiet(ss);
+      more = getnumber(ss, next, nullptr);
+      if (ss.failed()) more.reset();
+    }
+    if (more && more->type == NT_DIMNUM && dimval(more.get()).dims == scratch.dims) {
+      scratch.value += dimval(more.get()).value;
+      reading = dimval(more.get()).point;  // a difference and a reading after it make a reading
+      s = next;
+    }
+  }
+
   Nodeptr result;
   if (s != afternumber) {
     result = newdimnum(pool, scratch.value, scratch.dims);
+    dimval(result.get()).point = reading;
   } else if (kind == FRACTION) {
     result = std::move(exactfraction);
   } else if (kind == INTEGER && magnitude >= INT32_MIN && magnitude <= INT32_MAX) {

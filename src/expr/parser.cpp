@@ -21,6 +21,14 @@ static_assert(NT_OPBASE + NUMOPS - 1 == NT_LAST, "operator node types follow opt
 
 namespace {
 
+// The characters an operator's name may begin with, in capitals: most
+// places in a line begin none, and are passed over at once.
+const auto opstarts = [] {
+  std::array<bool, 256> starts{};
+  for (int k = 1; k < NUMOPS; ++k) starts[static_cast<unsigned char>(optable[k].name[0])] = true;
+  return starts;
+}();
+
 // Whether the operator's name starts the text, in any case: mod is MOD.
 bool startsop(const char* text, int k) {
   const char* name = optable[k].name;
@@ -30,20 +38,9 @@ bool startsop(const char* text, int k) {
   return true;
 }
 
-// Whether any operator's name begins with the character, in any case: most
-// places an operator is looked for hold none.
-bool mayopen(char c) {
-  static const auto openers = [] {
-    std::array<bool, 256> t{};
-    for (int k = 1; k < NUMOPS; ++k) t[static_cast<unsigned char>(optable[k].name[0])] = true;
-    return t;
-  }();
-  return openers[static_cast<unsigned char>(upcase(c))];
-}
-
 // The first prefix operator whose name starts the text, or 0.
 int prefixop(const char* text) {
-  if (!mayopen(text[0])) return 0;
+  if (!opstarts[static_cast<unsigned char>(upcase(*text))]) return 0;
   for (int k = 1; k < NUMOPS; ++k)
     if (optable[k].kind == OK_PREFIX && startsop(text, k)) return k;
   return 0;
@@ -54,7 +51,7 @@ int prefixop(const char* text) {
 // dropping the 2.
 int infixop(const char*& cursor) {
   skipwhite(cursor);
-  if (!mayopen(cursor[0])) return 0;
+  if (!opstarts[static_cast<unsigned char>(upcase(*cursor))]) return 0;
   for (int k = 1; k < NUMOPS; ++k) {
     if (optable[k].kind == OK_PREFIX || !startsop(cursor, k)) continue;
     cursor += std::strlen(optable[k].name);

@@ -12,6 +12,7 @@
 // word. An absolute scale is a word of its own: alone where a reading may
 // stand, refused everywhere else. The reader stops quietly at the first word
 // it cannot use.
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -54,6 +55,13 @@ const char* spelledname(const PrefixDef& prefix) {
   return prefix.name;
 }
 
+// Copies a word of at most 2 * WORDSIZE - 1 characters in capitals.
+void copyupper(char* to, const char* from) {
+  std::size_t i = 0;
+  for (; from[i] && i + 1 < 2 * WORDSIZE; ++i) to[i] = upcase(from[i]);
+  to[i] = '\0';
+}
+
 bool haslower(const char* word) {
   for (; *word; ++word)
     if (*word >= 'a' && *word <= 'z') return true;
@@ -75,33 +83,26 @@ void addvector(Dimnum& d, const DimVector& v, long long p) {
 // prefixes taken off its front, also when the rest is nothing known.
 using Reading = Wordreading;
 
-// The typed word in capitals, cut to the buffer as it always was.
-template <std::size_t N>
-void upcopy(char (&word)[N], const char* typed) {
-  const std::size_t n = strnlen(typed, N - 1);
-  for (std::size_t i = 0; i < n; ++i) word[i] = upcase(typed[i]);
-  word[n] = '\0';
-}
-
 // The folded reading: the word in capitals, prefixes stripped until the rest
 // is a dimension, a scale, a unit or its singular.
-Reading readfolded(const Units& reg, const char* typed) {
+// Spelled, when given, gets the prefixes and the record found: KILO ATTO N.
+Reading readfolded(const Units& reg, const char* typed, std::string* spelled = nullptr) {
   Reading r;
   char word[2 * WORDSIZE];
-  upcopy(word, typed);
+  copyupper(word, typed);
   double multiplier = 1.0;
   const char* rest = word;
   for (;;) {
     if (const DimensionDef* dim = reg.finddim(rest)) {
       r.kind = Reading::DIMENSION;
       r.dim = dim;
-      r.spelled += dim->name;
+      if (spelled) *spelled += dim->name;
       return r;
     }
     if (const ScaleDef* scale = reg.findscale(rest)) {
       r.kind = Reading::SCALE;
       r.scale = scale;
-      r.spelled += scale->name;
+      if (spelled) *spelled += scale->name;
       return r;
     }
     char single[2 * WORDSIZE];
@@ -113,8 +114,8 @@ Reading readfolded(const Units& reg, const char* typed) {
     if (unit) {
       r.kind = Reading::UNIT;
       r.factor = unit->factor / multiplier;
-      r.dims = unit->dims;
-      r.spelled += unit->name;
+      r.dims = &unit->dims;
+      if (spelled) *spelled += unit->name;
       return r;
     }
     const PrefixDef* prefix = nullptr;
@@ -126,8 +127,7 @@ Reading readfolded(const Units& reg, const char* typed) {
     }
     if (!prefix) return r;
     ++r.prefixes;
-    r.spelled += spelledname(*prefix);
-    r.spelled += ' ';
+    if (spelled) (*spelled += spelledname(*prefix)) += ' ';
     rest += std::strlen(prefix->name);
     multiplier *= prefix->multiplier;
   }
@@ -141,7 +141,7 @@ Reading readcased(const Units& reg, const char* typed) {
     r.kind = Reading::UNIT;
     r.cased = true;
     r.factor = sym.factor / multiplier;
-    r.dims = sym.dims;
+    r.dims = &sym.dims;
   };
   if (const SymbolDef* sym = reg.findsymbol(typed)) {
     take(*sym, 1);
@@ -184,7 +184,7 @@ Reading lookupword(const Units& reg, const char* typed) {
   // A word in capitals that means nothing folded may still be a symbol as
   // it stands (B, the byte), unless the symbol is another one's capital
   // form: H is the henry, but in KM/H it was meant as h, the hour.
-  if (r.kind == Reading::NONE && r.prefixes == 0) {
+  if (r.kind == Reading::NONE && r.prefixes == 0 && isletter(static_cast<unsigned char>(typed[0]))) {
     if (const SymbolDef* sym = reg.findsymbol(typed)) {
       std::string lower = typed;
       for (char& c : lower) c = static_cast<char>(c >= 'A' && c <= 'Z' ? c + 32 : c);
@@ -192,7 +192,7 @@ Reading lookupword(const Units& reg, const char* typed) {
         r.kind = Reading::UNIT;
         r.cased = true;
         r.factor = sym->factor;
-        r.dims = sym->dims;
+        r.dims = &sym->dims;
       }
     }
   }
@@ -212,7 +212,7 @@ bool againstcase(const Units& reg, const char* typed, const Reading& folded) {
   static const char lowersi[] = "KCNFA";
   const char* p = typed;
   char word[2 * WORDSIZE];
-  upcopy(word, typed);
+  copyupper(word, typed);
   const char* rest = word;
   for (int i = 0; i < folded.prefixes; ++i) {
     for (const PrefixDef& pd : prefixtable) {
@@ -233,7 +233,7 @@ bool againstcase(const Units& reg, const char* typed, const Reading& folded) {
     const Reading other = readfolded(reg, typed + n);
     if (other.kind != Reading::UNIT) continue;
     const double factor = other.factor / pd.multiplier;
-    if (!(other.dims == folded.dims) || std::fabs(factor / folded.factor - 1) > 1e-9) return true;
+    if (!(*other.dims == *folded.dims) || std::fabs(factor / folded.factor - 1) > 1e-9) return true;
     break;
   }
   return false;
@@ -260,16 +260,43 @@ void nextword(const char*& text, char* word) {
   }
 }
 
-// Whether the text right after a '/' is a word that reads as units. A
-// variable of that name keeps the '/' a division, as it always was.
-bool unitafter(const Session& s, const char* text) {
+// A plain decimal number at text (digits, a point, an exponent), its end
+// in end; false when text does not begin with one.
+bool plainnumber(const char* text, double& value, const char*& end) {
+  const char* p = text;
+  while (isdigit10(*p)) ++p;
+  if (*p == '.') {
+    ++p;
+    while (isdigit10(*p)) ++p;
+  }
+  if (p == text || (p == text + 1 && *text == '.')) return false;
+  if (upcase(*p) == 'E') {
+    const char* e = p + 1;
+    if (*e == '+' || *e == '-') ++e;
+    if (isdigit10(*e)) {
+      while (isdigit10(*e)) ++e;
+      p = e;
+    }
+  }
+  const std::from_chars_result r = std::from_chars(text, p, value);
+  if (r.ec != std::errc() && r.ec != std::errc::result_out_of_range) return false;
+  end = p;
+  return true;
+}
+
+// Whether the text right after a '/' is a word that reads as units (or,
+// where numbers may stand, a number). A variable of that name keeps the '/'
+// a division, as it always was.
+bool unitafter(const Session& s, const char* text, bool numbers) {
   if (!*text || iswhite(static_cast<unsigned char>(*text))) return false;
+  double value;
+  const char* end;
+  if (numbers && plainnumber(text, value, end)) return true;
   char word[2 * WORDSIZE];
   nextword(text, word);
   if (getexponent(word) == 0) return false;
   char upper[2 * WORDSIZE];
-  std::memcpy(upper, word, std::strlen(word) + 1);
-  upcaseall(upper);
+  copyupper(upper, word);
   if (!s.symbols.varsnamed(upper).empty()) return false;
   Reading scratch;
   const Reading& r = readword(s.units, word, scratch);
@@ -298,7 +325,7 @@ int getexponent(char* word) {
   return e;
 }
 
-int16_t getunit(Session& s, const char*& cursor, int sign, Dimnum& d, bool* reading) {
+int16_t getunit(Session& s, const char*& cursor, int sign, Dimnum& d, bool* reading, bool numbers) {
   const Units& reg = s.units;
   int16_t result = -1;
   int side = 1;
@@ -322,10 +349,30 @@ int16_t getunit(Session& s, const char*& cursor, int sign, Dimnum& d, bool* read
     return result;
   };
   const char* pending = cursor;
+  // A number stands at the start, after a blank or after a '/': in M^-2 the
+  // 2 is what the power could not read, no factor.
+  bool numberhere = true;
+  bool numbered = false;  // a scale takes no factor
   for (;;) {
     cursor = pending;
     skipwhite(cursor);
     if (!*cursor) return finish();
+    numberhere = numberhere || cursor != pending;
+    if (double n; numbers && numberhere && plainnumber(cursor, n, pending)) {
+      // A number is a unit of its own size: under the line it divides.
+      if (alone) return misplaced(alone);
+      d.value *= std::pow(n, static_cast<double>(side) * sign);
+      numbered = true;
+      numberhere = false;
+      if (*pending == '/' && unitafter(s, pending + 1, numbers)) {
+        ++pending;
+        side = -1;
+        per = true;
+        numberhere = true;
+      }
+      continue;
+    }
+    numberhere = false;
     // A word of one sign (an operator, a parenthesis) can begin no name or
     // prefix, so it ends the units at once unless a power follows it.
     const unsigned char first = static_cast<unsigned char>(*cursor);
@@ -366,7 +413,7 @@ int16_t getunit(Session& s, const char*& cursor, int sign, Dimnum& d, bool* read
       result = 1;
       addvector(d, r.dim->dims, static_cast<long long>(side) * exponent * sign);
     } else if (r.kind == Reading::SCALE) {
-      if (alone || !reading || result != -1 || per || r.prefixes || exponent != 1) return misplaced(r.scale);
+      if (alone || !reading || result != -1 || per || numbered || r.prefixes || exponent != 1) return misplaced(r.scale);
       alone = r.scale;
       result = 0;
       continue;
@@ -380,22 +427,29 @@ int16_t getunit(Session& s, const char*& cursor, int sign, Dimnum& d, bool* read
       const long long p = static_cast<long long>(side) * exponent * sign;
       // pow gives x itself for a power of 1, so the call is left out there.
       d.value /= p == 1 ? r.factor : std::pow(r.factor, p);
-      addvector(d, r.dims, p);
-      if (r.prefixes >= 2) s.note("Note: " + std::string(word) + " is read as " + r.spelled + ".\n");
-      else if (!r.cased && againstcase(reg, word, r)) {
+      addvector(d, *r.dims, p);
+      if (r.prefixes >= 2) {
+        std::string spelled;
+        readfolded(reg, word, &spelled);
+        s.note("Note: " + std::string(word) + " is read as " + spelled + ".\n");
+      } else if (!r.cased && againstcase(reg, word, r)) {
         Dimnum one;
         one.value = 1 / r.factor;
-        one.dims = r.dims;
+        one.dims = *r.dims;
+        std::string spelled;
+        readfolded(reg, word, &spelled);
         std::string gaps;  // a vector without base units is no business of this note
-        s.note("Note: " + std::string(word) + " has no reading in its case; it is read as " + r.spelled + " (" +
+        s.note("Note: " + std::string(word) + " has no reading in its case; it is read as " +
+               spelled + " (" +
                amount(one.value) + " " + defaultunit(s, one, &gaps) + ").\n");
       }
     }
     // km/h: the word after the '/' is under the line, and so is the rest.
-    if (*pending == '/' && unitafter(s, pending + 1)) {
+    if (*pending == '/' && unitafter(s, pending + 1, numbers)) {
       ++pending;
       side = -1;
       per = true;
+      numberhere = true;
     }
   }
 }

@@ -26,6 +26,9 @@ struct DimVector {
 struct Dimnum {
   double value = 1.0;
   DimVector dims{};
+  // A temperature reading (20 CELSIUS): a point of its scale, which only a
+  // difference may be added to or taken from; anything else is a difference.
+  bool point = false;
 };
 
 struct DimensionDef {
@@ -159,9 +162,8 @@ struct Wordreading {
   const DimensionDef* dim = nullptr;
   const ScaleDef* scale = nullptr;
   double factor = 1;  // a unit's factor over its prefixes
-  DimVector dims{};
+  const DimVector* dims = nullptr;
   bool cased = false;      // a symbol, read in its case
-  std::string spelled;     // the prefixes and the record found: KILO ATTO N
 };
 // A word read earlier, valid while the registry's change count is the same.
 struct Wordmemo {
@@ -207,7 +209,8 @@ struct Units {
   void addsymbol(SymbolDef symbol);
   // Makes room in the indexes for that many records in all (bases: units of
   // factor 1), so that a load of many at once does not rehash them as it goes.
-  void reserve(std::size_t dimensions, std::size_t units, std::size_t bases, std::size_t scales);
+  void reserve(std::size_t dimensions, std::size_t units, std::size_t bases, std::size_t scales,
+               std::size_t symbols = 0);
   // True when the lists and the indexes hold the same records, each index
   // answering as a walk of the lists would (for tests and fuzzers).
   bool wellformed() const;
@@ -234,7 +237,7 @@ struct Units {
   mutable std::size_t unmemoed_ = 0;  // words read before there was room
   std::unordered_map<DimVector, const UnitDef*, Vectorhash> base_;
   Nameindex<const ScaleDef*> scaleindex_;
-  Nameindex<const SymbolDef*> symbolindex_;
+  Recordindex<const SymbolDef> symbolindex_;
 };
 
 bool hasdimension(const Dimnum& d);
@@ -248,8 +251,11 @@ inline bool samedims(const Dimnum& a, const Dimnum& b) { return a.dims == b.dims
 // Where reading is given, the text may instead be one absolute scale alone:
 // d.value is then a reading turned into base units (sign 1) or a base value
 // turned into a reading (sign -1), and *reading is set. A scale anywhere
-// else fails the line, naming the unit to use for a difference.
-int16_t getunit(Session& s, const char*& cursor, int sign, Dimnum& d, bool* reading = nullptr);
+// else fails the line, naming the unit to use for a difference. With
+// numbers, a plain decimal number may stand among the words as a factor
+// (a target such as L PER 100 KM).
+int16_t getunit(Session& s, const char*& cursor, int sign, Dimnum& d, bool* reading = nullptr,
+                bool numbers = false);
 // Cuts "^n" off the word and returns n (1 without a caret).
 int getexponent(char* word);
 // Strips a plural ending in place.
