@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <iterator>
 #include <string>
 
@@ -87,7 +88,10 @@ typename List::const_iterator after(const List& list, const T* mark) {
 // at a NUL byte, so what follows one on its line is not even kept.
 class Filelines {
  public:
-  explicit Filelines(std::FILE* f) : f_(f) {}
+  // Size is what the file is thought to hold: its blocks are no larger
+  // than it needs, so a short file touches no more memory than its own.
+  Filelines(std::FILE* f, std::uintmax_t size)
+      : f_(f), room_(static_cast<std::size_t>(std::clamp<std::uintmax_t>(size + 1, 4096, BLOCK))) {}
   // False at the end of the file.
   bool next(std::string& line) {
     line.clear();
@@ -117,14 +121,17 @@ class Filelines {
   bool fill() {
     if (pos_ < block_.size()) return true;
     if (ended_) return false;
-    block_.resize(BLOCK);
-    const std::size_t n = std::fread(block_.data(), 1, BLOCK, f_);
+    block_.resize(room_);
+    const std::size_t n = std::fread(block_.data(), 1, room_, f_);
     block_.resize(n);
     pos_ = 0;
-    ended_ = n < BLOCK;
+    ended_ = n < room_;
+    // A file that grew, or was larger than said, gets larger blocks.
+    room_ = std::min(2 * room_, BLOCK);
     return n > 0;
   }
   std::FILE* f_;
+  std::size_t room_;
   std::string block_;
   std::size_t pos_ = 0;
   bool ended_ = false;
@@ -267,7 +274,9 @@ void readfile(Session& s, const char* path) {
     }
   }
   s.loading.push_back(id);
-  Filelines lines(file.f);
+  std::error_code unknown;
+  const std::uintmax_t size = std::filesystem::file_size(path, unknown);
+  Filelines lines(file.f, unknown ? 0 : size);
   runlines(s, path, [&](std::string& line) { return lines.next(line); });
   s.loading.pop_back();
 }
