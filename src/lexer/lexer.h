@@ -28,20 +28,33 @@ void getword(const char*& cursor, char* buf, std::size_t size = WORDSIZE);
 #include <unordered_map>
 
 // The hash of a name: names are short, so eight bytes at a time with one
-// multiply each, and the last few bytes one by one; the mixing at the end
-// spreads every byte into the low bits that open addressing uses.
+// multiply each; the last bytes are read as one word that may overlap the
+// ones before (or, below eight, as two overlapping halves), and the mixing
+// at the end spreads every byte into the low bits that open addressing uses.
 inline std::size_t namehash(std::string_view s) {
   std::uint64_t h = 0x9E3779B97F4A7C15u ^ s.size();
   const char* p = s.data();
-  std::size_t n = s.size();
-  for (; n >= 8; p += 8, n -= 8) {
-    std::uint64_t w;
-    std::memcpy(&w, p, 8);
+  const std::size_t n = s.size();
+  const auto mix = [&h](std::uint64_t w) {
     h = (h ^ w) * 0xBF58476D1CE4E5B9u;
     h ^= h >> 31;
-  }
+  };
   std::uint64_t w = 0;
-  for (std::size_t i = 0; i < n; ++i) w |= static_cast<std::uint64_t>(static_cast<unsigned char>(p[i])) << (8 * i);
+  if (n >= 8) {
+    for (std::size_t i = 0; i + 8 < n; i += 8) {
+      std::memcpy(&w, p + i, 8);
+      mix(w);
+    }
+    std::memcpy(&w, p + n - 8, 8);
+  } else if (n >= 4) {
+    std::uint32_t lo, hi;
+    std::memcpy(&lo, p, 4);
+    std::memcpy(&hi, p + n - 4, 4);
+    w = static_cast<std::uint64_t>(hi) << 32 | lo;
+  } else if (n > 0) {
+    const auto byte = [p](std::size_t i) { return static_cast<std::uint64_t>(static_cast<unsigned char>(p[i])); };
+    w = byte(0) | byte(n / 2) << 8 | byte(n - 1) << 16;
+  }
   h = (h ^ w) * 0x94D049BB133111EBu;
   return static_cast<std::size_t>(h ^ (h >> 29));
 }

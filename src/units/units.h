@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <cstring>
 #include <deque>
+#include <limits>
 #include <list>
 #include <memory>
 #include <string>
@@ -224,7 +225,8 @@ struct Units {
       if (++unmemoed_ < MEMOS) return nullptr;
       memos_ = std::make_unique<Wordmemo[]>(MEMOS);
     }
-    return &memos_[namehash(word) & (MEMOS - 1)];
+    // By the hash's top bits: the index tables use its low ones.
+    return &memos_[namehash(word) >> (std::numeric_limits<std::size_t>::digits - MEMOBITS)];
   }
 
  private:
@@ -232,7 +234,8 @@ struct Units {
   std::unordered_map<DimVector, const DimensionDef*, Vectorhash> derived_;
   Recordindex<const UnitDef> unitindex_;
   std::uint64_t changes_ = 1;
-  static constexpr std::size_t MEMOS = 128;
+  static constexpr int MEMOBITS = 7;
+  static constexpr std::size_t MEMOS = std::size_t{1} << MEMOBITS;
   mutable std::unique_ptr<Wordmemo[]> memos_;
   mutable std::size_t unmemoed_ = 0;  // words read before there was room
   std::unordered_map<DimVector, const UnitDef*, Vectorhash> base_;
