@@ -7,7 +7,7 @@
 #include <cstring>
 
 #include "platform/platform.h"
-#include "shell/shell.h"
+#include "cli/cli.h"
 
 namespace {
 
