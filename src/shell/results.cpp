@@ -33,6 +33,13 @@ void hand(Session& s, const ombrelix::Result& r, const std::string& printed) {
 }
 
 void showvalue(Session& s, double value, std::string_view unit, const DimVector& dims) {
+  if (!s.console->typed()) {
+    std::string text;
+    printreal(s, text, value);
+    ((text += ' ') += unit) += '\n';
+    s.out(text);
+    return;
+  }
   ombrelix::Result r;
   r.kind = ombrelix::Kind::dimensioned;
   r.value = value;
@@ -210,6 +217,10 @@ bool showmixed(Session& s, const Dimnum& value, const std::string& target) {
   std::string text = negative ? "-" : "";
   for (std::size_t i = 0; i < counts.size(); ++i) appendf(text, "%.0f %s ", counts[i], parts[i].text.c_str());
   appendf(text, "%s %s", printed.c_str(), parts.back().text.c_str());
+  if (!s.console->typed()) {
+    s.out(text + '\n');
+    return true;
+  }
   ombrelix::Result r;
   r.kind = ombrelix::Kind::dimensioned;
   r.value = value.value / parts.front().size;
@@ -225,9 +236,14 @@ bool showmixed(Session& s, const Dimnum& value, const std::string& target) {
 
 void showresult(Session& s, const Node* node, const char* target) {
   if (!node || node->type != NT_DIMNUM || !hasdimension(dimval(node))) {
-    ombrelix::Result r;
     std::string printed;
     printnode(s, printed, node);
+    if (!s.console->typed()) {
+      printed += '\n';
+      s.out(printed);
+      return;
+    }
+    ombrelix::Result r;
     r.shown = trimmed(printed);
     r.dims = dimlist(s, DimVector{});
     r.kind = ombrelix::Kind::formula;
