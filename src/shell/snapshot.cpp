@@ -12,6 +12,9 @@
 
 namespace {
 
+// The memory the records of a start-up file take, about, per byte of it.
+constexpr std::size_t ROOMPERBYTE = 8;
+
 std::string textof(const Snapshot& snap, Snaptext t) { return std::string(snap.text.substr(t.at, t.size)); }
 
 // Reads the trees of the snapshot's node bytes.
@@ -164,6 +167,14 @@ bool restorebuiltin(Session& s, const Snapshot& snap) { return snap.usable && re
 
 bool restorestartup(Session& s, const Snapshot& snap, const char* path) {
   if (!snap.usable) return false;
+  // Where memory is too short for the records, a try that fails would leave
+  // the heap in pieces that reading the file then cannot use: the file alone
+  // gets further.
+  try {
+    if (s.host->freememory() < snap.size * ROOMPERBYTE) return false;
+  } catch (const std::bad_alloc&) {
+    return false;
+  }
   std::unique_ptr<char[]> bytes = readsized(path, snap.size);
   if (!bytes || !matches(snap, std::string_view(bytes.get(), snap.size))) return false;
   // The records then take the pages the bytes had: every page first
