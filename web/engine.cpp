@@ -39,14 +39,18 @@ void addjson(std::string& out, std::string_view text) {
 }
 
 // What a line prints, in the order printed, as runs of one kind: 'o' the
-// output, 'e' the error stream, 'w' a diagnostic, 'n' a note.
+// output, 'e' the error stream (range reports), 'w' a diagnostic (an
+// error, a hint for a word), 'n' a note on how the line was read.
 class Pageconsole : public Console {
  public:
   std::vector<std::pair<char, std::string>> parts;
 
   void out(std::string_view text) override { add('o', text); }
   void err(std::string_view text) override { add('e', text); }
-  void warn(std::string_view text) override { add(text.starts_with("Note: ") ? 'n' : 'w', text); }
+  // The session's notes and hints go out last, each with its own word first.
+  void warn(std::string_view text) override {
+    add(text.starts_with("Note: ") || text.starts_with("Hint: ") ? 'n' : 'w', text);
+  }
   // Nobody answers in the page: the session is unattended and never asks.
   bool ask(std::string_view prompt, std::string&) override {
     add('o', prompt);

@@ -19,7 +19,7 @@ CXXFLAGS := -std=c++20 -O2 -Wall -Wextra -Wshadow -Wno-sign-conversion -fwasm-ex
 LDFLAGS := -O2 -fwasm-exceptions -sMODULARIZE=1 -sEXPORT_NAME=Ombrelix -sSINGLE_FILE=1 \
   -sALLOW_MEMORY_GROWTH=1 -sTOTAL_STACK=8MB -sENVIRONMENT=web,node \
   -sEXPORTED_FUNCTIONS=_omx_start,_omx_line,_omx_complete -sEXPORTED_RUNTIME_METHODS=FS,cwrap \
-  --embed-file data/ombrelix.omx@/ombrelix/ombrelix.omx
+  --post-js web/fsfix.js --embed-file data/ombrelix.omx@/ombrelix/ombrelix.omx
 
 SITE := $(OUT)/site
 PAGE := $(SITE)/index.html $(SITE)/style.css $(SITE)/page.js $(SITE)/ombrelix.js $(SITE)/manual.html
@@ -35,7 +35,7 @@ $(OUT)/obj/startupsnapshot.o: $(SNAPSHOT)
 	@mkdir -p $(dir $@)
 	$(EMXX) $(CXXFLAGS) -c $< -o $@
 
-$(SITE)/ombrelix.js: $(OBJS) data/ombrelix.omx
+$(SITE)/ombrelix.js: $(OBJS) data/ombrelix.omx web/fsfix.js
 	@mkdir -p $(dir $@)
 	$(EMXX) $(LDFLAGS) $(OBJS) -o $@
 
