@@ -283,7 +283,9 @@
     putfiles();
     for (const e of entries) run(e.line);
     putfiles();
+    // For the bench: a line through the engine alone, and through the page.
     window.ombrelix.run = (line) => run(line);
+    window.ombrelix.enter = enter;
     window.ombrelix.ready = performance.now();
     input.disabled = false;
     input.placeholder = "type a line, e.g. 1 MILE = KM";
