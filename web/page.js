@@ -276,7 +276,8 @@
       line: m.cwrap("omx_line", "string", ["string"]),
       complete: m.cwrap("omx_complete", "string", ["string", "string"]),
     };
-    engine.start();
+    // "snapshot" or "file": how the start-up definitions came in.
+    window.ombrelix.startup = engine.start();
     // The conversation so far is run again, unseen, so that what it
     // defined is there; what its lines wrote is undone afterwards, as the
     // files kept are the ones it left.

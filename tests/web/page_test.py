@@ -199,18 +199,41 @@ def files(page, downloads):
     check(os.path.exists(target) and open(target).read() == kept.get("area.omx"), "the download holds the file")
 
 
+def upload(page):
+    with tempfile.NamedTemporaryFile("w", suffix=".omx", delete=False) as f:
+        f.write("DEFINE TWICE(X) = 2 * X\n")
+    name = os.path.basename(f.name)
+    try:
+        page.driver.find_element(By.ID, "upload").send_keys(f.name)
+        page.wait(lambda: name in page.driver.find_element(By.ID, "files").text, "the added file to be listed")
+    finally:
+        os.unlink(f.name)
+    page.type("LOAD " + name)
+    same(page.text(page.type("TWICE(21)")), "42\n", "a file added from the device loads")
+
+
+def fromfile(driver, site):
+    """The page opened as a file, without a server."""
+    page = browser.Page(driver, "file://" + os.path.abspath(os.path.join(site, "index.html")))
+    page.open()
+    check("26.8224" in page.text(page.type("60 MPH = M/S")), "the page works opened as a file")
+    driver.find_element(By.LINK_TEXT, "Manual").click()
+    same(driver.find_element(By.TAG_NAME, "h1").text, "Using Ombrelix", "the page links to the manual")
+
+
 def reload(page):
     before = page.driver.execute_script("return document.getElementById('log').innerText")
     count = page.entries()
+    lines = page.storage("ombrelix.history")
     page.driver.refresh()
     page.waitready()
     same(page.entries(), count, "a reload keeps the entries")
     same(page.driver.execute_script("return document.getElementById('log').innerText"), before,
          "a reload keeps the conversation's text")
-    check("12.5664" in page.text(page.type("AREA(2)")), "a reload keeps what the lines defined")
-    page.input.send_keys(Keys.ARROW_UP + Keys.ARROW_UP)
-    same(page.input.get_attribute("value"), "LOAD nothere.omx", "a reload keeps the history")
+    page.input.send_keys(Keys.ARROW_UP)
+    same(page.input.get_attribute("value"), lines[-1], "a reload keeps the history")
     page.input.clear()
+    check("12.5664" in page.text(page.type("AREA(2)")), "a reload keeps what the lines defined")
     listed = page.driver.find_element(By.ID, "files").get_attribute("textContent")
     check("area.omx" in listed, "a reload keeps the files", listed)
 
@@ -249,14 +272,18 @@ def main():
         page.open()
         driver.execute_script("localStorage.clear()")
         page.open()
+        same(driver.execute_script("return window.ombrelix.startup"), "snapshot",
+             "the start-up definitions come from the snapshot")
         for step in (basics, completion, history):
             step(page, program) if step is basics else step(page)
         files(page, downloads)
+        upload(page)
         reload(page)
         keyboard(page)
         screenshots(page, shots)
         driver.set_window_size(1280, 860)
-        if not os.environ.get("QUICK"): transcripts(page, program)
+        transcripts(page, program)
+        fromfile(driver, site)
     if failures:
         print(f"{len(failures)} checks failed")
         return 1
