@@ -1,5 +1,8 @@
 // Start-up and the prompt loop.
+#include <algorithm>
+#include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <new>
 #include <string>
 #include <string_view>
@@ -9,6 +12,13 @@
 #include "shell/snapshot.h"
 
 namespace {
+
+// A file that is missing is no error; one that cannot even be looked at is
+// left for the reader to name.
+bool exists(const std::string& path) {
+  std::error_code ec;
+  return std::filesystem::status(path, ec).type() != std::filesystem::file_type::not_found;
+}
 
 bool sameword(const char* a, const char* b) {
   for (; *a && *b; ++a, ++b)
@@ -23,14 +33,16 @@ void banner(Session& s) {
 
 void help(Session& s) {
   s.out(
-      "Usage: ombrelix [/Q] [expression]\n"
-      "       ombrelix --script | -s [expression]\n"
+      "Usage: ombrelix [/Q] [/N] [expression]\n"
+      "       ombrelix --script | -s [--no-user] [expression]\n"
       "       ombrelix --help | -h | --version\n"
       "\n"
       "A calculator for numbers with units of measure. Without an expression it\n"
       "reads lines at the prompt '>'; with one it handles that line and ends.\n"
       "\n"
       "  /Q             leave out the banner\n"
+      "  /N, --no-user  leave out your own definitions file,\n"
+      "                 ~/.config/ombrelix/user.omx (or in $XDG_CONFIG_HOME)\n"
       "  -s, --script   for scripts: no banner or prompts, messages on standard\n"
       "                 error, no questions, exit status 1 after a failed line\n"
       "  -h, --help     show this text\n"
@@ -43,6 +55,7 @@ void help(Session& s) {
       "                           with a lower-case letter (mW milli, MW mega)\n"
       "  LET X = expr             a variable; DEFINE F(X) = expr, a function\n"
       "  ? unit                   the dimension of a unit and the units that fit\n"
+      "  SEARCH word              the names that contain the word, with their values\n"
       "  LIST, DELETE X           the variables and functions; remove one\n"
       "  SAVE file, LOAD file     write or read a definitions file\n"
       "  QUIT                     end the program (so does Ctrl-D)\n");
@@ -74,8 +87,39 @@ bool setline(Session& s, char* buf, const std::string& text) {
   return true;
 }
 
+// The definitions file of the user's own, read after the start-up file so
+// that its records count as built in; empty when there is no home to find it.
+std::string userfile() {
+  const char* config = std::getenv("XDG_CONFIG_HOME");
+  if (config && *config == '/') return std::string(config) + "/ombrelix/user.omx";
+  const char* home = std::getenv("HOME");
+  if (home && *home) return std::string(home) + "/.config/ombrelix/user.omx";
+  return {};
+}
+
+bool nouserswitch(const char* arg) { return std::strcmp(arg, "--no-user") == 0 || sameword(arg, "/N"); }
+
+// Takes --no-user (or /N) out of the switches that lead the arguments, so
+// that it may stand before or after any of them.
+bool takenouser(int& argc, char** argv) {
+  bool found = false;
+  for (int i = 1; i < argc;) {
+    if (nouserswitch(argv[i])) {
+      found = true;
+      std::copy(argv + i + 1, argv + argc + 1, argv + i);
+      --argc;
+      continue;
+    }
+    const std::string_view a = argv[i];
+    if (a != "--script" && a != "-s" && !sameword(argv[i], "/Q")) break;
+    ++i;
+  }
+  return found;
+}
+
 int run(Session& s, Stdconsole& console, int argc, char** argv) {
   const std::string progdir = programdir(argc > 0 ? argv[0] : nullptr);
+  const bool nouser = takenouser(argc, argv);
   bool quiet = false;
   int first = 1;
   // Script mode: no banner or prompts, diagnostics on the error stream,
@@ -128,6 +172,10 @@ int run(Session& s, Stdconsole& console, int argc, char** argv) {
   const std::string startup = progdir + "ombrelix.omx";
   if (!restorestartup(s, startupsnapshot, startup.c_str())) readfile(s, startup.c_str());
   if (s.quit) return 0;
+  if (const std::string user = nouser ? std::string() : userfile(); !user.empty() && exists(user)) {
+    readfile(s, user.c_str());
+    if (s.quit) return 0;
+  }
   markstartup(s);
 
   if (runonce) {

@@ -99,6 +99,12 @@ Nodeptr evalcall(Session& s, const Node* call) {
     if (isconstant(r.get())) ++s.rewrites;  // a number in place of the call
     return r;
   }
+  for (int i = 0; i < NUMEVERYDAY; ++i) {
+    if (name != everydaytable[i].name) continue;
+    Nodeptr r = calleveryday(s, call, i);
+    if (isconstant(r.get())) ++s.rewrites;
+    return r;
+  }
   s.fail(E_NOFUNC);
   return nullptr;
 }
@@ -114,11 +120,13 @@ Nodeptr evalop(Session& s, const Node* node) {
     // the whole operation give none.
     if (!p || !r) return nullptr;
     if (!isconstant(p.get()) || !isconstant(r.get())) return newbinary(s.pool, node->type, std::move(p), std::move(r));
+    if (refusepoint(s, node->type, p.get(), r.get())) return nullptr;
     if (node->type != NT_POW) commontype(p, r);
     return op.binary(s, p.get(), r.get());
   }
   if (!p) return nullptr;
   if (!isconstant(p.get())) return newunary(s.pool, node->type, std::move(p));
+  if (refusepoint(s, node->type, p.get(), nullptr)) return nullptr;
   return op.unary(s, p.get());
 }
 

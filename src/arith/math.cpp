@@ -120,6 +120,10 @@ Nodeptr callmath(Session& s, const Node* call, int index) {
     case NT_REAL: x = realval(v.get()); break;
     case NT_DIMNUM: {
       const Dimnum& d = dimval(v.get());
+      if (d.point) {
+        s.fail(E_USAGE, pointscaled);
+        return nullptr;
+      }
       x = d.value;
       if (index == M_SQRT) {
         Nodeptr r = newdimnum(s.pool, std::sqrt(d.value));

@@ -209,6 +209,7 @@ Nodeptr getnumber(Session& ss, const char*& cursor, bool* minus) {
     }
     if (more && more->type == NT_DIMNUM && dimval(more.get()).dims == scratch.dims) {
       scratch.value += dimval(more.get()).value;
+      reading = dimval(more.get()).point;  // a difference and a reading after it make a reading
       s = next;
     }
   }
@@ -216,6 +217,7 @@ Nodeptr getnumber(Session& ss, const char*& cursor, bool* minus) {
   Nodeptr result;
   if (s != afternumber) {
     result = newdimnum(pool, scratch.value, scratch.dims);
+    dimval(result.get()).point = reading;
   } else if (kind == FRACTION) {
     result = std::move(exactfraction);
   } else if (kind == INTEGER && magnitude >= INT32_MIN && magnitude <= INT32_MAX) {

@@ -38,9 +38,11 @@ void dohelp(Session& s, char*) {
       "You may type a command or an expression for immediate evaluation.\n"
       "Operators are: + - * / ^ ! not and or mod ( )\n"
       "Built in functions are: exp(), ln(), log(), sqrt(), fact(), sin(), cos(),\n"
-      "  tan(), arcsin(), arccos(), arctan(), integrate(f,a,b[,p]), derivative(e).\n"
+      "  tan(), arcsin(), arccos(), arctan(), integrate(f,a,b[,p]), derivative(e),\n"
+      "  abs(), round(), floor(), ceil(), min(a,b,...), max(a,b,...).\n"
       "Built in commands are: HELP, QUIT, INFO, LET, DEFINE, LIST, DELETE, FACTOR,\n"
-      "  TRACE, FRACTION, BASE, DIGITS, DIMENSION, UNIT, ?, SAVE, LOAD, and SYSTEM.\n");
+      "  TRACE, FRACTION, BASE, DIGITS, DIMENSION, UNIT, ?, SEARCH (or ?\?), SAVE,\n"
+      "  LOAD, and SYSTEM.\n");
 }
 
 void doinfo(Session& s, char*) {

@@ -5,6 +5,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <iterator>
 #include <string>
@@ -246,16 +247,23 @@ void readtext(Session& s, std::string_view text) {
   });
 }
 
+std::string expandhome(const char* path) {
+  const char* home = std::getenv("HOME");
+  if (path[0] != '~' || path[1] != '/' || !home || !*home) return path;
+  return home + std::string(path + 1);
+}
+
 void doload(Session& s, char* args) {
   if (s.traceline()) s.say("Loading '%s'...\n", args);
-  readfile(s, args);
+  readfile(s, expandhome(args).c_str());
   if (s.set.verbose && !s.quit && !s.console->interrupted()) s.out("Done.\n");
 }
 
 void dosave(Session& s, char* args) {
   const bool all = std::strncmp(args, "ALL ", 4) == 0;
-  const char* path = all ? args + 4 : args;
-  s.say("Saving '%s'...\n", path);
+  const std::string file = expandhome(all ? args + 4 : args);
+  const char* path = file.c_str();
+  s.say("Saving '%s'...\n", all ? args + 4 : args);
   std::string reason;
   // What was printed comes first, should the file be the console itself.
   s.console->flush();

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "arith/arith.h"
 #include "shell/commands.h"
 #include "shell/shell.h"
 
@@ -26,6 +27,45 @@ void showvalue(Session& s, double value, std::string_view unit) {
 void cut(std::string& text) {
   text.resize(std::strlen(text.c_str()));
   if (text.size() >= UNITTEXTSIZE) text.resize(UNITTEXTSIZE - 1);
+}
+
+// The scale whose degree the answer names (DEGF for FAHRENHEIT, also after
+// a number), unless that unit is the one temperatures are shown in (a scale
+// counted in KELVIN leaves KELVIN the absolute unit it is).
+const ScaleDef* degreenamed(const Session& s, const std::string& answer) {
+  char word[WORDSIZE];
+  const char* p = answer.c_str();
+  getword(p, word);
+  if (isdigit10(word[0]) || word[0] == '.') getword(p, word);
+  upcaseall(word);
+  skipwhite(p);
+  if (*p) return nullptr;
+  for (const ScaleDef& c : s.units.scales) {
+    Dimnum d;
+    d.dims = c.dims;
+    std::string complaints;  // only the name matters here
+    if (c.step == defaultunit(s, d, &complaints)) continue;
+    std::string single = word;
+    singular(single.data());
+    if (c.step == word || c.step == single.c_str()) return &c;
+  }
+  return nullptr;
+}
+
+// Fails the line when a reading is to be shown in a degree unit, which
+// would read back as a difference; each part of a split target counts.
+bool degreerefused(Session& s, const Node* node, const std::string& answer) {
+  if (!dimval(node).point) return false;
+  for (std::size_t at = 0; at <= answer.size();) {
+    const std::size_t end = std::min(answer.find(';', at), answer.size());
+    if (const ScaleDef* c = degreenamed(s, answer.substr(at, end - at))) {
+      s.fail(E_USAGE, "Error: a temperature reading is shown in a scale (= " + c->name + ") or in kelvin;\n" +
+                          c->step + " is for a difference (20 CELSIUS - 10 CELSIUS = " + c->step + ").\n");
+      return true;
+    }
+    at = end + 1;
+  }
+  return false;
 }
 
 // Names each dimension a target left over.
@@ -134,8 +174,9 @@ bool showmixed(Session& s, const Dimnum& value, const std::string& target) {
   // before it, and that one to a whole one of its own: 5 FT 12 IN is 6 FT 0 IN.
   std::string printed;
   printreal(s, printed, rest / parts.back().size);
-  if (!counts.empty() && std::strtod(printed.c_str(), nullptr) * parts.back().size >= parts[counts.size() - 1].size * (1 - 1e-12)) {
-    printed = "0";
+  const double shown = std::strtod(printed.c_str(), nullptr) * parts.back().size;
+  if (!counts.empty() && shown >= parts[counts.size() - 1].size * (1 - 1e-12)) {
+    printed.assign(1, '0');
     counts.back() += 1;
     for (std::size_t i = counts.size() - 1; i > 0 && counts[i] * parts[i].size >= parts[i - 1].size * (1 - 1e-12); --i) {
       counts[i] = 0;
@@ -145,7 +186,7 @@ bool showmixed(Session& s, const Dimnum& value, const std::string& target) {
   // A minus in front stands for the whole: -5 FT 10 IN reads as -(5 FT 10 IN).
   std::string text = negative ? "-" : "";
   for (std::size_t i = 0; i < counts.size(); ++i) appendf(text, "%.0f %s ", counts[i], parts[i].text.c_str());
-  text += printed + ' ' + parts.back().text + '\n';
+  appendf(text, "%s %s\n", printed.c_str(), parts.back().text.c_str());
   s.out(text);
   return true;
 }
@@ -190,6 +231,7 @@ void showresult(Session& s, const Node* node, const char* target) {
       return;
     }
     if (answer.find(';') != std::string::npos) {
+      if (degreerefused(s, node, answer)) return;
       if (showmixed(s, work, answer)) return;
       if (s.failed() || s.set.unattended) return s.fail(E_USAGE);
       continue;
@@ -205,11 +247,13 @@ void showresult(Session& s, const Node* node, const char* target) {
       if (s.set.unattended) return s.fail(E_USAGE);
       continue;
     }
-    if (hasdimension(work) && (reading || !otherway(s, dimval(node), answer.c_str(), work))) {
+    // A reading has no reciprocal.
+    if (hasdimension(work) && (reading || ispoint(node) || !otherway(s, dimval(node), answer.c_str(), work))) {
       incompatible(s, work.dims);
       if (s.set.unattended) return s.fail(E_USAGE);
       continue;
     }
+    if (!reading && degreerefused(s, node, answer)) return;
     showvalue(s, work.value, answer);
     return;
   }

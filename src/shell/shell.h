@@ -48,6 +48,8 @@ class Stdconsole : public Console {
 void doline(Session& s, char* line);
 // Prints the message of the line's error, only while verbose is set.
 void showerror(Session& s);
+// A path that begins with "~/" in the home directory; any other as it is.
+std::string expandhome(const char* path);
 // Runs every line of a definitions file through the dispatcher, silently.
 void readfile(Session& s, const char* path);
 // The same for a definitions file held in memory.

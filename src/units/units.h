@@ -25,6 +25,9 @@ struct DimVector {
 struct Dimnum {
   double value = 1.0;
   DimVector dims{};
+  // A temperature reading (20 CELSIUS): a point of its scale, which only a
+  // difference may be added to or taken from; anything else is a difference.
+  bool point = false;
 };
 
 struct DimensionDef {

@@ -67,7 +67,9 @@ inline bool same(const Node* a, const Node* b) {
     case NT_INTEGER: return intval(a) == intval(b);
     case NT_FRACTION: return fracval(a).num == fracval(b).num && fracval(a).den == fracval(b).den;
     case NT_REAL: return samereal(realval(a), realval(b));
-    case NT_DIMNUM: return samereal(dimval(a).value, dimval(b).value) && dimval(a).dims == dimval(b).dims;
+    case NT_DIMNUM:
+      return samereal(dimval(a).value, dimval(b).value) && dimval(a).dims == dimval(b).dims &&
+             dimval(a).point == dimval(b).point;
     default: break;
   }
   const Children &ka = kids(a), &kb = kids(b);

@@ -8,14 +8,16 @@
 args: --help
 startup: none
 stdout:
-Usage: ombrelix [/Q] [expression]
-       ombrelix --script | -s [expression]
+Usage: ombrelix [/Q] [/N] [expression]
+       ombrelix --script | -s [--no-user] [expression]
        ombrelix --help | -h | --version
 
 A calculator for numbers with units of measure. Without an expression it
 reads lines at the prompt '>'; with one it handles that line and ends.
 
   /Q             leave out the banner
+  /N, --no-user  leave out your own definitions file,
+                 ~/.config/ombrelix/user.omx (or in $XDG_CONFIG_HOME)
   -s, --script   for scripts: no banner or prompts, messages on standard
                  error, no questions, exit status 1 after a failed line
   -h, --help     show this text
@@ -28,6 +30,7 @@ Main commands (HELP at the prompt gives a summary of all):
                            with a lower-case letter (mW milli, MW mega)
   LET X = expr             a variable; DEFINE F(X) = expr, a function
   ? unit                   the dimension of a unit and the units that fit
+  SEARCH word              the names that contain the word, with their values
   LIST, DELETE X           the variables and functions; remove one
   SAVE file, LOAD file     write or read a definitions file
   QUIT                     end the program (so does Ctrl-D)
@@ -36,14 +39,16 @@ Main commands (HELP at the prompt gives a summary of all):
 args: -h 2+3
 startup: none
 stdout:
-Usage: ombrelix [/Q] [expression]
-       ombrelix --script | -s [expression]
+Usage: ombrelix [/Q] [/N] [expression]
+       ombrelix --script | -s [--no-user] [expression]
        ombrelix --help | -h | --version
 
 A calculator for numbers with units of measure. Without an expression it
 reads lines at the prompt '>'; with one it handles that line and ends.
 
   /Q             leave out the banner
+  /N, --no-user  leave out your own definitions file,
+                 ~/.config/ombrelix/user.omx (or in $XDG_CONFIG_HOME)
   -s, --script   for scripts: no banner or prompts, messages on standard
                  error, no questions, exit status 1 after a failed line
   -h, --help     show this text
@@ -56,6 +61,7 @@ Main commands (HELP at the prompt gives a summary of all):
                            with a lower-case letter (mW milli, MW mega)
   LET X = expr             a variable; DEFINE F(X) = expr, a function
   ? unit                   the dimension of a unit and the units that fit
+  SEARCH word              the names that contain the word, with their values
   LIST, DELETE X           the variables and functions; remove one
   SAVE file, LOAD file     write or read a definitions file
   QUIT                     end the program (so does Ctrl-D)

@@ -86,7 +86,7 @@ struct Install : Tempdir {
     fs::copy_file(OMBRELIX_BIN, path / "ombrelix");
     std::ofstream(path / "ombrelix.omx", std::ios::binary) << startup;
   }
-  Ran run(const std::string& input) const { return spawn(path, {(path / "ombrelix").string(), "/Q"}, input); }
+  Ran run(const std::string& input) const { return spawn(path, {(path / "ombrelix").string(), "--no-user", "/Q"}, input); }
 };
 
 // INFO's free memory is the system's, not the program's.
@@ -170,6 +170,7 @@ TEST(Snapshot, IsRefusedForFilesItCannotStandFor) {
       {"LET A = 1\nQUIT\n", "None: it quits"},
       {"LET A = 1\nload other.omx\n", "None: it loads another file or runs a command"},
       {"SYSTEM touch ran\n", "None: it loads another file or runs a command"},
+      {slurp(fixtures / "temperature.omx") + "LET ROOM := 20 CELSIUS\n", "None: a record or a tree does not fit"},
   };
   for (const auto& c : cases) {
     const Tempdir dir;
