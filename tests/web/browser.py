@@ -4,6 +4,7 @@ The browser test and the bench share it."""
 import contextlib
 import functools
 import http.server
+import os
 import subprocess
 import threading
 
@@ -115,8 +116,11 @@ def native(program, lines, cwd=None, errors=False):
     """What the program prints for the lines through a pipe, each answer
     after its prompt, with the last prompt and line end taken off; with
     errors, also what it wrote on its error stream."""
+    # The user's own definitions file would be read after the start-up
+    # file; the page has none.
+    env = dict(os.environ, XDG_CONFIG_HOME="/nonexistent", HOME="/nonexistent")
     run = subprocess.run([program, "/Q"], input="".join(l + "\n" for l in lines), capture_output=True,
-                         text=True, cwd=cwd, timeout=60)
+                         text=True, cwd=cwd, env=env, timeout=60)
     out = run.stdout
     if out.endswith(">\n"):
         out = out[:-2]
