@@ -291,5 +291,7 @@
     input.disabled = false;
     input.placeholder = "type a line, e.g. 1 MILE = KM";
     input.focus();
+  }, (e) => {
+    input.placeholder = "The calculator could not start here: " + e;
   });
 })();

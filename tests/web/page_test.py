@@ -248,6 +248,14 @@ def keyboard(page):
     same(page.driver.execute_script("return document.activeElement.id"), "line", "then the input has the focus")
 
 
+def quit(page):
+    page.type("DEFINE TWICE(X) = 2 * X")
+    page.type("QUIT")
+    remark = page.driver.find_elements(By.CSS_SELECTOR, "#log .remark")
+    check(remark and "fresh one starts" in remark[-1].text, "QUIT says that the session ended")
+    check(page.type("TWICE(1)")["failed"], "after QUIT a fresh session has none of the old definitions")
+
+
 def screenshots(page, where):
     """A fresh session with the tour's examples and an error, at both sizes."""
     os.makedirs(where, exist_ok=True)
@@ -280,6 +288,7 @@ def main():
         upload(page)
         reload(page)
         keyboard(page)
+        quit(page)
         screenshots(page, shots)
         driver.set_window_size(1280, 860)
         transcripts(page, program)
