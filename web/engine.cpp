@@ -7,7 +7,6 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <cstring>
 #include <memory>
 #include <new>
 #include <string>
@@ -47,10 +46,8 @@ class Pageconsole : public Console {
 
   void out(std::string_view text) override { add('o', text); }
   void err(std::string_view text) override { add('e', text); }
-  // The session's notes and hints go out last, each with its own word first.
-  void warn(std::string_view text) override {
-    add(text.starts_with("Note: ") || text.starts_with("Hint: ") ? 'n' : 'w', text);
-  }
+  void warn(std::string_view text) override { add('w', text); }
+  void note(std::string_view text) override { add('n', text); }
   // Nobody answers in the page: the session is unattended and never asks.
   bool ask(std::string_view prompt, std::string&) override {
     add('o', prompt);
@@ -83,18 +80,17 @@ class Pageconsole : public Console {
 
 struct Engine {
   Pageconsole console;
-  Session session{console};
+  // The page runs no commands and keeps its files by name only.
+  Session session{console, ombrelix::confinedhost()};
   bool snapshot = false;  // the start-up state came from the snapshot
 
   Engine() {
     Settings& set = session.set;
     // A person reads the page: as at the terminal, with hints and notes,
-    // except that nobody answers questions, and the page runs no commands
-    // and keeps its files by name only.
+    // except that nobody answers questions.
     set.unattended = true;
     set.hints = true;
     set.notes = true;
-    set.confined = true;
     snapshot = restorestartup(session, startupsnapshot, STARTUP);
     if (!snapshot) readfile(session, STARTUP);
     markstartup(session);
@@ -110,21 +106,9 @@ Engine& current() {
 }
 
 void runline(Engine& e, const char* text) {
-  Session& s = e.session;
-  std::size_t n = std::strlen(text);
-  while (n > 0 && iswhite(static_cast<unsigned char>(text[n - 1]))) --n;
   // As at the prompt, a line too long for the dispatcher is refused whole.
-  if (n >= LINESIZE) {
-    s.clearerror();
-    s.warnf("Line too long: %zu characters, where %zu fit. Nothing of it was done.\n", n, LINESIZE - 1);
-    s.fail(E_USAGE);
-    ++s.failedlines;
-    return;
-  }
   char line[LINESIZE];
-  std::memcpy(line, text, n);
-  line[n] = '\0';
-  doline(s, line);
+  if (setline(e.session, line, text)) doline(e.session, line);
 }
 
 }  // namespace

@@ -7,11 +7,10 @@ EMXX ?= em++
 # em++ optimises with a Node script that needs Debian's acorn.
 export NODE_PATH := /usr/share/nodejs$(if $(NODE_PATH),:$(NODE_PATH))
 
-# Everything of the program but its front, the console of the terminal and
-# the line editor.
-CORE := $(filter-out src/shell/console.cpp src/platform/lineinput.cpp,\
-  $(wildcard src/shell/*.cpp src/session/*.cpp src/lexer/*.cpp src/expr/*.cpp src/arith/*.cpp \
-             src/units/*.cpp src/symbols/*.cpp src/platform/*.cpp))
+# The core folders, as the native library has them: the program's own front
+# (src/cli: the terminal's console, the line editor) stays out.
+CORE := $(wildcard src/shell/*.cpp src/session/*.cpp src/lexer/*.cpp src/expr/*.cpp src/arith/*.cpp \
+                   src/units/*.cpp src/symbols/*.cpp src/platform/*.cpp)
 OBJS := $(patsubst %.cpp,$(OUT)/obj/%.o,$(CORE) web/engine.cpp) $(OUT)/obj/startupsnapshot.o
 
 CXXFLAGS := -std=c++20 -O2 -Wall -Wextra -Wshadow -Wno-sign-conversion -fwasm-exceptions \

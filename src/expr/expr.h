@@ -8,10 +8,11 @@
 #include <variant>
 #include <vector>
 
+#include "ombrelix.h"
 #include "units/units.h"
 
 struct Session;
-class Console;
+using ombrelix::Console;
 
 // ---- nodes --------------------------------------------------------------------
 // ORDER OPERATORS: operator nodes are NT_OPBASE + the operator's number in optable.

@@ -50,7 +50,7 @@ void doinfo(Session& s, char*) {
   s.say("Compiled on %s at %s with %s %ld.\n", __DATE__, __TIME__, compilername(), compilerversion());
   s.say("Maximum fundamental dimensions: %d\n", MAXDIMS);
   s.say("There are currently %lld nodes allocated.\n", s.pool.live);
-  s.say("At least %luK of memory is available.\n", freememory() / 1024);
+  s.say("At least %luK of memory is available.\n", s.host->freememory() / 1024);
 }
 
 void doquit(Session& s, char*) { s.quit = true; }
@@ -122,9 +122,8 @@ void dofraction(Session& s, char* args) {
 
 void dosystem(Session& s, char* args) {
   // The command writes to the same console; what we printed must come first.
-  if (s.set.confined) return s.fail(E_USAGE, "Error: Unable to run shell.\n");
   s.console->flush();
-  if (runcommand(args) != 0) s.fail(E_USAGE, "Error: Unable to run shell.\n");
+  if (s.host->system(args) != 0) s.fail(E_USAGE, "Error: Unable to run shell.\n");
 }
 
 // ---- FACTOR: divisor pairs and the prime factorization, by trial division ----

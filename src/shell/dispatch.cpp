@@ -1,5 +1,6 @@
 // The line dispatcher: every line, typed, given on the command line or read
 // from a file, is a command of commandtable or an expression.
+#include <algorithm>
 #include <cstring>
 #include <iterator>
 
@@ -164,7 +165,23 @@ void doline(Session& s, char* line) {
   s.tracelines = 0;
   runline(s, line);
   if (s.set.notes && s.set.verbose)
-    for (const std::string& n : s.notes) s.warn(n);
+    for (const std::string& n : s.notes) s.console->note(n);
   s.notes.clear();
   if (s.failed()) ++s.failedlines;
+}
+
+bool setline(Session& s, char* buf, std::string_view text) {
+  std::size_t n = std::min(text.find('\0'), text.size());
+  while (n > 0 && iswhite(static_cast<unsigned char>(text[n - 1]))) --n;
+  if (n >= LINESIZE) {
+    s.clearerror();
+    s.warnf("Line too long: %zu characters, where %zu fit. Nothing of it was done.\n", n, LINESIZE - 1);
+    s.fail(E_USAGE);
+    ++s.failedlines;
+    buf[0] = '\0';
+    return false;
+  }
+  std::memcpy(buf, text.data(), n);
+  buf[n] = '\0';
+  return true;
 }

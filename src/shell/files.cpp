@@ -136,8 +136,6 @@ void loadproblem(Session& s, const std::string& message) {
   else if (s.loadproblem.empty()) s.loadproblem = message;
 }
 
-bool confinedpath(const Session& s, const char* path) { return s.set.confined && std::strchr(path, '/'); }
-
 }  // namespace
 
 void markstartup(Session& s) {
@@ -218,7 +216,7 @@ void readfile(Session& s, const char* path) {
     return;
   }
   Fileid id;
-  const File file(confinedpath(s, path) ? nullptr : openregular(path, id.dev, id.ino));
+  const File file(s.host->open(path, id));
   if (!file.f) {
     loadproblem(s, "Can't open " + name + "\n");
     return;
@@ -267,7 +265,7 @@ void dosave(Session& s, char* args) {
   std::string reason;
   // What was printed comes first, should the file be the console itself.
   s.console->flush();
-  const Saved result = confinedpath(s, path) ? Saved::noopen : writeatomic(path, savedtext(s, all), reason);
+  const Saved result = s.host->save(path, savedtext(s, all), reason);
   if (result == Saved::ok) {
     if (s.set.verbose) s.out("Done.\n");
     return;

@@ -14,13 +14,32 @@
 
 namespace {
 
-void showvalue(Session& s, double value, std::string_view unit) {
-  std::string text;
-  printreal(s, text, value);
-  text += ' ';
-  text += unit;
-  text += '\n';
-  s.out(text);
+// The vector of the fundamental dimensions the session has.
+std::vector<int> dimlist(const Session& s, const DimVector& v) {
+  return std::vector<int>(v.e, v.e + std::min<int>(s.units.dimcount, MAXDIMS));
+}
+
+// Without the blanks around it: a target keeps those it was typed with.
+std::string_view trimmed(std::string_view text) {
+  while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
+  while (!text.empty() && text.back() == ' ') text.remove_suffix(1);
+  return text;
+}
+
+// The console gets the value typed, with the line it would print.
+void hand(Session& s, const ombrelix::Result& r, const std::string& printed) {
+  s.console->result(r, printed + '\n');
+}
+
+void showvalue(Session& s, double value, std::string_view unit, const DimVector& dims) {
+  ombrelix::Result r;
+  r.kind = ombrelix::Kind::dimensioned;
+  r.value = value;
+  printreal(s, r.number, value);
+  r.unit = trimmed(unit);
+  r.shown = r.number + ' ' + r.unit;
+  r.dims = dimlist(s, dims);
+  hand(s, r, r.number + ' ' + std::string(unit));
 }
 
 // Unit texts are cut to their size, and read up to a NUL byte.
@@ -169,6 +188,8 @@ bool showmixed(Session& s, const Dimnum& value, const std::string& target) {
     if (!std::isfinite(count)) count = 0;
     counts.push_back(count);
     rest = std::max(0.0, std::fma(-count, parts[i].size, rest));
+    // What is left of a whole number of parts is the rounding of the parts.
+    if (rest <= std::fabs(value.value) * 1e-12) rest = 0;
   }
   // What the last part prints as may round up to a whole one of the part
   // before it, and that one to a whole one of its own: 5 FT 12 IN is 6 FT 0 IN.
@@ -186,8 +207,15 @@ bool showmixed(Session& s, const Dimnum& value, const std::string& target) {
   // A minus in front stands for the whole: -5 FT 10 IN reads as -(5 FT 10 IN).
   std::string text = negative ? "-" : "";
   for (std::size_t i = 0; i < counts.size(); ++i) appendf(text, "%.0f %s ", counts[i], parts[i].text.c_str());
-  appendf(text, "%s %s\n", printed.c_str(), parts.back().text.c_str());
-  s.out(text);
+  appendf(text, "%s %s", printed.c_str(), parts.back().text.c_str());
+  ombrelix::Result r;
+  r.kind = ombrelix::Kind::dimensioned;
+  r.value = value.value / parts.front().size;
+  printreal(s, r.number, r.value);
+  r.unit = parts.front().text;
+  r.shown = text;
+  r.dims = dimlist(s, value.dims);
+  hand(s, r, text);
   return true;
 }
 
@@ -195,10 +223,22 @@ bool showmixed(Session& s, const Dimnum& value, const std::string& target) {
 
 void showresult(Session& s, const Node* node, const char* target) {
   if (!node || node->type != NT_DIMNUM || !hasdimension(dimval(node))) {
-    std::string text;
-    printnode(s, text, node);
-    text += '\n';
-    s.out(text);
+    ombrelix::Result r;
+    std::string printed;
+    printnode(s, printed, node);
+    r.shown = trimmed(printed);
+    r.dims = dimlist(s, DimVector{});
+    r.kind = ombrelix::Kind::formula;
+    switch (node ? node->type : int16_t{NT_NULL}) {
+      case NT_INTEGER: r.kind = ombrelix::Kind::number; r.value = intval(node); break;
+      case NT_FRACTION: r.kind = ombrelix::Kind::fraction; r.value = static_cast<double>(fracval(node).num) / fracval(node).den; break;
+      case NT_REAL: r.kind = ombrelix::Kind::real; r.value = realval(node); break;
+      // Units that cancel leave a plain real.
+      case NT_DIMNUM: r.kind = ombrelix::Kind::real; r.value = dimval(node).value; break;
+      default: break;
+    }
+    if (r.kind != ombrelix::Kind::formula) r.number = r.shown;
+    hand(s, r, printed);
     return;
   }
   bool pending = target != nullptr;
@@ -227,7 +267,7 @@ void showresult(Session& s, const Node* node, const char* target) {
       }
     }
     if (answer.empty()) {
-      showvalue(s, work.value, defaultunit(s, work));
+      showvalue(s, work.value, defaultunit(s, work), work.dims);
       return;
     }
     if (answer.find(';') != std::string::npos) {
@@ -254,7 +294,7 @@ void showresult(Session& s, const Node* node, const char* target) {
       continue;
     }
     if (!reading && degreerefused(s, node, answer)) return;
-    showvalue(s, work.value, answer);
+    showvalue(s, work.value, answer, dimval(node).dims);
     return;
   }
 }

@@ -1,5 +1,5 @@
-// The command shell: the program's console, the line dispatcher with its
-// command table, and the definitions files that run through it.
+// The command shell: the line dispatcher with its command table, and the
+// definitions files that run through it.
 #pragma once
 #include <cstddef>
 #include <memory>
@@ -11,38 +11,11 @@
 
 constexpr std::size_t LINESIZE = 320;  // 319 characters and the terminator
 
-// The program's console: standard output buffered until input is awaited,
-// the error stream, and the terminal's line editor and keys.
-class Stdconsole : public Console {
- public:
-  Stdconsole();
-  ~Stdconsole() override { flush(); }
-  Stdconsole(const Stdconsole&) = delete;
-  Stdconsole& operator=(const Stdconsole&) = delete;
-
-  void out(std::string_view text) override;
-  void err(std::string_view text) override;
-  void warn(std::string_view text) override;
-  bool ask(std::string_view prompt, std::string& answer) override;
-  int key() override;
-  void flush() override;
-  bool interrupted() override;
-  // Reads one line of input, after showing the prompt; false at the end of input.
-  bool readline(std::string_view prompt, std::string& line);
-  // Diagnostics go to the error stream instead of standard output.
-  bool apart = false;
-
- private:
-  bool getinputline(std::string& line);
-  int getbyte();
-  std::string pending_;  // standard output not yet written
-  std::unique_ptr<char[]> input_;  // standard input read ahead
-  std::size_t inlen_ = 0, inpos_ = 0;
-  bool ended_ = false;
-  bool terminal_;  // standard input and output are a terminal
-  bool linebuffered_;  // output to a terminal shows each row as it is ended
-};
-
+// Copies a line into the dispatcher's buffer (up to a NUL byte, as the
+// dispatcher would stop there). A line that does not fit is refused whole,
+// with the line's error set: running what was cut off would compute
+// something else than was asked.
+bool setline(Session& s, char* buf, std::string_view text);
 // Handles one line in place: a command, or an expression that is shown and
 // kept in PREVIOUS.
 void doline(Session& s, char* line);
@@ -58,6 +31,9 @@ void readtext(Session& s, std::string_view text);
 std::string savedtext(Session& s, bool all);
 // Marks the records made so far as the start-up file's.
 void markstartup(Session& s);
+// Makes a fresh session the same as from: its settings, its records and
+// its start-up mark.
+void copysession(const Session& from, Session& to);
 // The i-th word of the command table, from 0; null past its end.
 const char* commandword(std::size_t i);
 // The names that complete word, in the case it is typed in: command words at

@@ -100,6 +100,8 @@ stdin:
 -180 CM = FT; IN
 3725 S = HR; MIN; S
 71.9999999 IN = FT; IN
+3 FEET = FT; IN
+1 YARD = FT; IN
 DIGITS 3
 180 CM = FT; IN
 1 MILE = KM; SECOND
@@ -111,6 +113,8 @@ stdout:
 -5 FT 10.8661 IN
 1 HR 2 MIN 5 S
 6 FT 0 IN
+3 FT 0 IN
+3 FT 0 IN
 Significant digits are now 3.
 5 FT 10.9 IN
 stderr:

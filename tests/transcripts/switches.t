@@ -20,6 +20,8 @@ reads lines at the prompt '>'; with one it handles that line and ends.
                  ~/.config/ombrelix/user.omx (or in $XDG_CONFIG_HOME)
   -s, --script   for scripts: no banner or prompts, messages on standard
                  error, no questions, exit status 1 after a failed line
+  --json         the same with one JSON object per input line
+  -t, --terse    the same with only the value and its unit per input line
   -h, --help     show this text
   --version      show the version
   ?              show the usage line
@@ -51,6 +53,8 @@ reads lines at the prompt '>'; with one it handles that line and ends.
                  ~/.config/ombrelix/user.omx (or in $XDG_CONFIG_HOME)
   -s, --script   for scripts: no banner or prompts, messages on standard
                  error, no questions, exit status 1 after a failed line
+  --json         the same with one JSON object per input line
+  -t, --terse    the same with only the value and its unit per input line
   -h, --help     show this text
   --version      show the version
   ?              show the usage line

@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "cli/cli.h"
 #include "platform/platform.h"
 #include "shell/shell.h"
 #include "shell/snapshot.h"
@@ -45,6 +46,8 @@ void help(Session& s) {
       "                 ~/.config/ombrelix/user.omx (or in $XDG_CONFIG_HOME)\n"
       "  -s, --script   for scripts: no banner or prompts, messages on standard\n"
       "                 error, no questions, exit status 1 after a failed line\n"
+      "  --json         the same with one JSON object per input line\n"
+      "  -t, --terse    the same with only the value and its unit per input line\n"
       "  -h, --help     show this text\n"
       "  --version      show the version\n"
       "  ?              show the usage line\n"
@@ -66,25 +69,6 @@ std::string joinargs(int argc, char** argv, int first) {
   std::string joined;
   for (int i = first; i < argc; ++i) (joined += argv[i]) += ' ';
   return joined;
-}
-
-// Copies a line into the dispatcher's buffer (up to a NUL byte, as the
-// dispatcher would stop there). A line that does not fit is refused whole:
-// running what was cut off would compute something else than was asked.
-bool setline(Session& s, char* buf, const std::string& text) {
-  std::size_t n = std::strlen(text.c_str());
-  while (n > 0 && iswhite(static_cast<unsigned char>(text[n - 1]))) --n;
-  if (n >= LINESIZE) {
-    s.clearerror();
-    s.warnf("Line too long: %zu characters, where %zu fit. Nothing of it was done.\n", n, LINESIZE - 1);
-    s.fail(E_USAGE);
-    ++s.failedlines;
-    buf[0] = '\0';
-    return false;
-  }
-  std::memcpy(buf, text.c_str(), n);
-  buf[n] = '\0';
-  return true;
 }
 
 // The definitions file of the user's own, read after the start-up file so
@@ -111,7 +95,7 @@ bool takenouser(int& argc, char** argv) {
       continue;
     }
     const std::string_view a = argv[i];
-    if (a != "--script" && a != "-s" && !sameword(argv[i], "/Q")) break;
+    if (a != "--script" && a != "-s" && !sameword(argv[i], "/Q") && !formatswitch(a)) break;
     ++i;
   }
   return found;
@@ -120,6 +104,10 @@ bool takenouser(int& argc, char** argv) {
 int run(Session& s, Stdconsole& console, int argc, char** argv) {
   const std::string progdir = programdir(argc > 0 ? argv[0] : nullptr);
   const bool nouser = takenouser(argc, argv);
+  if (const Format format = formatof(argc, argv); format != Format::plain) {
+    const std::string user = nouser ? std::string() : userfile();
+    return runformat(format, console, argc, argv, progdir, !user.empty() && exists(user) ? user : std::string());
+  }
   bool quiet = false;
   int first = 1;
   // Script mode: no banner or prompts, diagnostics on the error stream,

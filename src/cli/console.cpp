@@ -6,7 +6,7 @@
 #include <cstdio>
 
 #include "platform/platform.h"
-#include "shell/shell.h"
+#include "cli/cli.h"
 
 namespace {
 
