@@ -78,13 +78,13 @@ class Pageconsole : public Console {
   double start_ = 0;
 };
 
-struct Engine {
+struct Pagesession {
   Pageconsole console;
   // The page runs no commands and keeps its files by name only.
   Session session{console, ombrelix::confinedhost()};
   bool snapshot = false;  // the start-up state came from the snapshot
 
-  Engine() {
+  Pagesession() {
     Settings& set = session.set;
     // A person reads the page: as at the terminal, with hints and notes,
     // except that nobody answers questions.
@@ -97,15 +97,15 @@ struct Engine {
   }
 };
 
-std::unique_ptr<Engine> engine;
+std::unique_ptr<Pagesession> engine;
 std::string reply;  // the text the last call returns, alive until the next
 
-Engine& current() {
-  if (!engine) engine = std::make_unique<Engine>();
+Pagesession& current() {
+  if (!engine) engine = std::make_unique<Pagesession>();
   return *engine;
 }
 
-void runline(Engine& e, const char* text) {
+void runline(Pagesession& e, const char* text) {
   // As at the prompt, a line too long for the dispatcher is refused whole.
   char line[LINESIZE];
   if (setline(e.session, line, text)) doline(e.session, line);
@@ -130,7 +130,7 @@ EMSCRIPTEN_KEEPALIVE const char* omx_start() {
 
 // Handles one line; gives {"failed":..,"quit":..,"parts":[[kind,text],..]}.
 EMSCRIPTEN_KEEPALIVE const char* omx_line(const char* text) {
-  Engine& e = current();
+  Pagesession& e = current();
   e.console.begin();
   bool quit = false;
   try {
