@@ -49,6 +49,9 @@ class Console {
   virtual void warn(std::string_view text) { out(text); }
   // A line's value; text is its printed line, ending in a line end.
   virtual void result(const Result&, std::string_view text) { out(text); }
+  // True when result wants the Result filled in; a console that only prints
+  // saves the making of it (a thousand instructions a line).
+  virtual bool typed() const { return false; }
   // A note on how a word was read, after the line's result.
   virtual void note(std::string_view text) { warn(text); }
   // Shows the prompt and reads one line of answer (without its line end);

@@ -86,5 +86,9 @@ extern const char* const toodeep;
 // arguments as written, but a user function's arguments may have been put
 // into them. Null with the error set when a fold fails.
 Nodeptr foldconstants(Session& s, Nodeptr tree);
+// A copy of a node of what is being evaluated; inside a function body whose
+// parameters are bound, with their numbers put in place of their names, as
+// the body would read had they been substituted.
+Nodeptr boundcopy(const Session& s, const Node* node);
 // Parses and evaluates one expression at the cursor; null with the error set.
 Nodeptr evaltext(Session& s, const char*& cursor);

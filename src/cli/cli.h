@@ -33,7 +33,7 @@ class Stdconsole : public Console {
 
  private:
   bool getinputline(std::string& line);
-  int getbyte();
+  bool fillinput();  // false at the end of input
   std::string pending_;  // standard output not yet written
   std::unique_ptr<char[]> input_;  // standard input read ahead
   std::size_t inlen_ = 0, inpos_ = 0;

@@ -199,6 +199,11 @@ int main(int argc, char** argv) {
   try {
     const int status = run(session, console, argc, argv);
     console.flush();
+#ifndef OMBRELIX_SANITIZED
+    // The process ends here and its memory goes back whole: taking the
+    // session's records apart one by one would cost a tenth of a short run.
+    std::exit(status);
+#endif
     return status;
   } catch (const std::bad_alloc&) {
     nomemory(session.pool, "new");

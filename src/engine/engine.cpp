@@ -43,6 +43,7 @@ class Engine::Capture : public Console {
     valued = true;
     to_->result(r, text);
   }
+  bool typed() const override { return true; }
   void note(std::string_view text) override {
     line.notes.emplace_back(text.substr(0, text.find_last_not_of('\n') + 1));
     if (notes_) to_->note(text);

@@ -1,5 +1,7 @@
 // Number literals: integers in any base, backslash fractions, reals with a
 // point and an exponent, and a unit expression right after the number.
+#include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -63,6 +65,22 @@ Nodeptr makefraction(Pool& pool, long long num, long long den) {
 // converted in one go, so that it reads as the nearest real (and the largest
 // real does not overflow).
 double decimal(const char* whole, const char* wholeend, const char* frac, const char* fracend, long exponent) {
+  // In a buffer on the stack and through from_chars, which rounds as strtod
+  // does; strtod still takes what from_chars refuses (a real too large or
+  // too small, no digits at all).
+  char buf[128];
+  const auto nwhole = static_cast<std::size_t>(wholeend - whole), nfrac = static_cast<std::size_t>(fracend - frac);
+  if (nwhole + nfrac + 24 < sizeof buf) {
+    char* p = std::copy(whole, wholeend, buf);
+    *p++ = '.';
+    p = std::copy(frac, fracend, p);
+    *p++ = 'e';
+    p = std::to_chars(p, buf + sizeof buf - 1, exponent).ptr;
+    double v;
+    if (std::from_chars(buf, p, v).ec == std::errc()) return v;
+    *p = '\0';
+    return std::strtod(buf, nullptr);
+  }
   std::string text(whole, wholeend);
   text += '.';
   text.append(frac, fracend);

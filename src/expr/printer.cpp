@@ -50,7 +50,9 @@ void printreal(const Session& s, std::string& out, double v, bool forfile) {
   } else if (std::isinf(v)) {
     out += v < 0 ? "-inf" : "inf";
   } else if (!forfile) {
-    appendf(out, "%.*g", s.set.digits, v);
+    // The same text as printf's "%.*g", without parsing a format each time.
+    char buf[32];
+    out.append(buf, std::to_chars(buf, buf + sizeof buf, v, std::chars_format::general, s.set.digits).ptr);
   } else {
     // The sign goes before the prefix; negative zero keeps it.
     if (std::signbit(v)) out += '-';
@@ -76,7 +78,8 @@ void putinteger(const Session& s, std::string& out, int32_t value, bool forfile)
   const long long magnitude = value < 0 ? -static_cast<long long>(value) : value;
   const char* sign = value < 0 ? "-" : "";
   if (base == 10) {
-    appendf(out, "%s%lld", sign, magnitude);
+    char buf[16];
+    out.append(buf, std::to_chars(buf, buf + sizeof buf, value).ptr);
   } else if (forfile && base != 2 && base != 16) {
     appendf(out, "%s0D%lld", sign, magnitude);
   } else {

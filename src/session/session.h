@@ -81,6 +81,14 @@ struct Session {
   // evaluated tree is its input with the constants folded.
   long long rewrites = 0;
   long tracelines = 0;              // trace lines the current line has shown
+  // The parameters of the user function whose body is being evaluated as it
+  // stands, each bound to its argument's value (null where none was given);
+  // null while a copied body, a variable's value or a line is evaluated.
+  struct Frame {
+    const Children* params;
+    const Node* const* values;
+  };
+  const Frame* frame = nullptr;
   // How the current line's doubtful words were read, shown after its result.
   std::vector<std::string> notes;
 

@@ -113,13 +113,16 @@ void runline(Session& s, char* line) {
   for (char* p = line; *p && !iswhite(static_cast<unsigned char>(*p)); ++p) *p = upcase(*p);
   if (!*line) return;
 
+  // Most lines are expressions, which the first letter alone tells from
+  // nearly every command.
   for (const Command& c : commandtable) {
     if (line[0] != c.word[0]) continue;
     const std::size_t len = std::strlen(c.word);
     if (std::strncmp(line, c.word, len) != 0) continue;
     if (!takes(c.match, line + len)) continue;
+    // The line is squeezed already: only the blank after the word goes.
     char* rest = line + len;
-    squeeze(rest);
+    if (*rest == ' ') ++rest;
     c.handler(s, rest);
     if (s.failed()) {
       showerror(s);

@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <iterator>
 #include <string>
 
@@ -80,20 +81,61 @@ typename List::const_iterator after(const List& list, const T* mark) {
   return list.cbegin();
 }
 
-// One line of a file, whatever its length, without its line end; false at
-// the end of the file. The dispatcher stops at a NUL byte, so what follows
-// one is not even kept.
-bool fileline(std::FILE* f, std::string& line) {
-  line.clear();
-  int c = std::getc(f);
-  if (c == EOF) return false;
-  bool cut = false;
-  for (; c != EOF && c != '\n'; c = std::getc(f)) {
-    if (c == '\0') cut = true;
-    if (!cut) line += static_cast<char>(c);
+// The lines of a file, whatever their length, without their line ends. The
+// file is read in large blocks, so that a definitions file of usual size
+// comes in one read, and lines are found with memchr; a large file never
+// needs more room than a block and its longest line. The dispatcher stops
+// at a NUL byte, so what follows one on its line is not even kept.
+class Filelines {
+ public:
+  // Size is what the file is thought to hold: its blocks are no larger
+  // than it needs, so a short file touches no more memory than its own.
+  Filelines(std::FILE* f, std::uintmax_t size)
+      : f_(f), room_(static_cast<std::size_t>(std::clamp<std::uintmax_t>(size + 1, 4096, BLOCK))) {}
+  // False at the end of the file.
+  bool next(std::string& line) {
+    line.clear();
+    bool any = false, cut = false;
+    while (fill()) {
+      any = true;
+      const char* from = block_.data() + pos_;
+      const std::size_t left = block_.size() - pos_;
+      const auto* end = static_cast<const char*>(std::memchr(from, '\n', left));
+      const std::size_t n = end ? static_cast<std::size_t>(end - from) : left;
+      if (!cut) {
+        const auto* nul = static_cast<const char*>(std::memchr(from, '\0', n));
+        line.append(from, nul ? static_cast<std::size_t>(nul - from) : n);
+        cut = nul != nullptr;
+      }
+      pos_ += n;
+      if (end) {
+        ++pos_;
+        return true;
+      }
+    }
+    return any;
   }
-  return true;
-}
+
+ private:
+  static constexpr std::size_t BLOCK = 1 << 18;
+  bool fill() {
+    if (pos_ < block_.size()) return true;
+    if (ended_) return false;
+    block_.resize(room_);
+    const std::size_t n = std::fread(block_.data(), 1, room_, f_);
+    block_.resize(n);
+    pos_ = 0;
+    ended_ = n < room_;
+    // A file that grew, or was larger than said, gets larger blocks.
+    room_ = std::min(2 * room_, BLOCK);
+    return n > 0;
+  }
+  std::FILE* f_;
+  std::size_t room_;
+  std::string block_;
+  std::size_t pos_ = 0;
+  bool ended_ = false;
+};
 
 // Runs every line through the dispatcher, silently, once its comment is cut
 // off; each line gets a buffer of its own size.
@@ -108,8 +150,8 @@ void runlines(Session& s, const char* name, Next next) {
   while (!s.quit && next(line)) {
     ++number;
     if (const std::size_t semicolon = line.find(';'); semicolon != std::string::npos) line.resize(semicolon);
-    squeeze(line.data());
-    if (line[0]) doline(s, line.data());
+    // The dispatcher squeezes the line itself, and a blank one does nothing.
+    doline(s, line.data());
     // What the file defined so far stays.
     if (s.console->interrupted()) {
       s.say("Interrupted at line %ld of %s.\n", number, name);
@@ -230,7 +272,10 @@ void readfile(Session& s, const char* path) {
     }
   }
   s.loading.push_back(id);
-  runlines(s, path, [&](std::string& line) { return fileline(file.f, line); });
+  std::error_code unknown;
+  const std::uintmax_t size = std::filesystem::file_size(path, unknown);
+  Filelines lines(file.f, unknown ? 0 : size);
+  runlines(s, path, [&](std::string& line) { return lines.next(line); });
   s.loading.pop_back();
 }
 

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -32,6 +33,13 @@ void hand(Session& s, const ombrelix::Result& r, const std::string& printed) {
 }
 
 void showvalue(Session& s, double value, std::string_view unit, const DimVector& dims) {
+  if (!s.console->typed()) {
+    std::string text;
+    printreal(s, text, value);
+    ((text += ' ') += unit) += '\n';
+    s.out(text);
+    return;
+  }
   ombrelix::Result r;
   r.kind = ombrelix::Kind::dimensioned;
   r.value = value;
@@ -188,8 +196,9 @@ bool showmixed(Session& s, const Dimnum& value, const std::string& target) {
     if (!std::isfinite(count)) count = 0;
     counts.push_back(count);
     rest = std::max(0.0, std::fma(-count, parts[i].size, rest));
-    // What is left of a whole number of parts is the rounding of the parts.
-    if (rest <= std::fabs(value.value) * 1e-12) rest = 0;
+    // A few units in the last place of the value are the rounding of the
+    // parts, not a remainder: 3 FEET = FT; IN is 3 FT 0 IN.
+    if (rest <= std::fabs(value.value) * 8 * std::numeric_limits<double>::epsilon()) rest = 0;
   }
   // What the last part prints as may round up to a whole one of the part
   // before it, and that one to a whole one of its own: 5 FT 12 IN is 6 FT 0 IN.
@@ -208,6 +217,10 @@ bool showmixed(Session& s, const Dimnum& value, const std::string& target) {
   std::string text = negative ? "-" : "";
   for (std::size_t i = 0; i < counts.size(); ++i) appendf(text, "%.0f %s ", counts[i], parts[i].text.c_str());
   appendf(text, "%s %s", printed.c_str(), parts.back().text.c_str());
+  if (!s.console->typed()) {
+    s.out(text + '\n');
+    return true;
+  }
   ombrelix::Result r;
   r.kind = ombrelix::Kind::dimensioned;
   r.value = value.value / parts.front().size;
@@ -223,9 +236,14 @@ bool showmixed(Session& s, const Dimnum& value, const std::string& target) {
 
 void showresult(Session& s, const Node* node, const char* target) {
   if (!node || node->type != NT_DIMNUM || !hasdimension(dimval(node))) {
-    ombrelix::Result r;
     std::string printed;
     printnode(s, printed, node);
+    if (!s.console->typed()) {
+      printed += '\n';
+      s.out(printed);
+      return;
+    }
+    ombrelix::Result r;
     r.shown = trimmed(printed);
     r.dims = dimlist(s, DimVector{});
     r.kind = ombrelix::Kind::formula;

@@ -81,15 +81,7 @@ void addvector(Dimnum& d, const DimVector& v, long long p) {
 
 // How one word (its power cut off) reads. Prefixes counts the folded
 // prefixes taken off its front, also when the rest is nothing known.
-struct Reading {
-  enum Kind { NONE, DIMENSION, SCALE, UNIT } kind = NONE;
-  int prefixes = 0;
-  const DimensionDef* dim = nullptr;
-  const ScaleDef* scale = nullptr;
-  double factor = 1;  // a unit's factor over its prefixes
-  const DimVector* dims = nullptr;
-  bool cased = false;      // a symbol, read in its case
-};
+using Reading = Wordreading;
 
 // The folded reading: the word in capitals, prefixes stripped until the rest
 // is a dimension, a scale, a unit or its singular.
@@ -166,7 +158,24 @@ Reading readcased(const Units& reg, const char* typed) {
   return r;
 }
 
-Reading readword(const Units& reg, const char* typed) {
+Reading lookupword(const Units& reg, const char* typed);
+
+// A word's reading depends on the registry alone, and a line reads the same
+// few words again and again: the last readings are kept until the registry
+// changes.
+// The reading is the memo's own, or scratch's before there are memos.
+const Reading& readword(const Units& reg, const char* typed, Reading& scratch) {
+  Wordmemo* memo = reg.memo(typed);
+  if (!memo) return scratch = lookupword(reg, typed);
+  if (memo->changes != reg.changes() || memo->word != typed) {
+    memo->reading = lookupword(reg, typed);
+    memo->word = typed;
+    memo->changes = reg.changes();
+  }
+  return memo->reading;
+}
+
+Reading lookupword(const Units& reg, const char* typed) {
   if (haslower(typed)) {
     Reading r = readcased(reg, typed);
     if (r.kind != Reading::NONE) return r;
@@ -289,7 +298,8 @@ bool unitafter(const Session& s, const char* text, bool numbers) {
   char upper[2 * WORDSIZE];
   copyupper(upper, word);
   if (!s.symbols.varsnamed(upper).empty()) return false;
-  const Reading r = readword(s.units, word);
+  Reading scratch;
+  const Reading& r = readword(s.units, word, scratch);
   return r.kind == Reading::UNIT || (r.kind == Reading::DIMENSION && r.prefixes == 0);
 }
 
@@ -363,6 +373,10 @@ int16_t getunit(Session& s, const char*& cursor, int sign, Dimnum& d, bool* read
       continue;
     }
     numberhere = false;
+    // A word of one sign (an operator, a parenthesis) can begin no name or
+    // prefix, so it ends the units at once unless a power follows it.
+    const unsigned char first = static_cast<unsigned char>(*cursor);
+    if (!isletter(first) && !isdigit10(first) && first != '_' && first != '.' && cursor[1] != '^') return finish();
 
     // Room for a word cut to size, a caret and a power cut to size: the
     // power of a long name is not cut away with its end.
@@ -380,7 +394,8 @@ int16_t getunit(Session& s, const char*& cursor, int sign, Dimnum& d, bool* read
       s.warn("Err: Zero exponent.\n");
       return -1;
     }
-    const Reading r = readword(reg, word);
+    Reading scratch;
+    const Reading& r = readword(reg, word, scratch);
     if (r.prefixes) {
       if (result == 1) {
         s.warn("Err: Dimension expected. [p]\n");
@@ -410,7 +425,8 @@ int16_t getunit(Session& s, const char*& cursor, int sign, Dimnum& d, bool* read
       }
       result = 0;
       const long long p = static_cast<long long>(side) * exponent * sign;
-      d.value /= std::pow(r.factor, p);
+      // pow gives x itself for a power of 1, so the call is left out there.
+      d.value /= p == 1 ? r.factor : std::pow(r.factor, p);
       addvector(d, *r.dims, p);
       if (r.prefixes >= 2) {
         std::string spelled;
