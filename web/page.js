@@ -176,7 +176,6 @@
     keeplog();
     show(entry);
     if (quit) remark("The session ended; a fresh one starts with the next line.");
-    if (!window.ombrelix.firstanswer) window.ombrelix.firstanswer = performance.now();
   }
 
   // ---- the input line ----
@@ -265,7 +264,7 @@
   // A turned phone or a resized window keeps the latest answer in sight.
   window.addEventListener("resize", () => { log.scrollTop = log.scrollHeight; });
 
-  window.ombrelix = { firstanswer: 0, ready: 0, run: null };
+  window.ombrelix = { ready: 0, run: null };
 
   showfiles();
   for (const e of entries) show(e);
