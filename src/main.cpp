@@ -24,18 +24,20 @@ void banner(Session& s) {
 void help(Session& s) {
   s.out(
       "Usage: ombrelix [/Q] [expression]\n"
-      "       ombrelix --script | -s [expression]\n"
+      "       ombrelix --script | -s [--trust] [expression]\n"
       "       ombrelix --help | -h | --version\n"
       "\n"
       "A calculator for numbers with units of measure. Without an expression it\n"
       "reads lines at the prompt '>'; with one it handles that line and ends.\n"
+      "The switches come before the expression, in any order.\n"
       "\n"
       "  /Q             leave out the banner\n"
       "  -s, --script   for scripts: no banner or prompts, messages on standard\n"
       "                 error, no questions, exit status 1 after a failed line\n"
+      "  --trust        let files read by LOAD run SYSTEM and SAVE\n"
       "  -h, --help     show this text\n"
       "  --version      show the version\n"
-      "  ?              show the usage line\n"
+      "  ?              show the usage line (as the first argument only)\n"
       "\n"
       "Main commands (HELP at the prompt gives a summary of all):\n"
       "  60 MPH = KM PER HOUR     a result in the unit asked for\n"
@@ -65,38 +67,43 @@ void setline(char* buf, const std::string& text) {
 int run(Session& s, Stdconsole& console, int argc, char** argv) {
   const std::string progdir = programdir(argc > 0 ? argv[0] : nullptr);
   bool quiet = false;
+  bool script = false;
+  // The switches come first, in any order; the first other word begins the
+  // line. Each is matched whole, so that /QUIET or ?5 stay line text.
   int first = 1;
-  // Script mode: no banner or prompts, diagnostics on the error stream,
-  // nobody asked, and the exit status tells whether any line failed.
-  const std::string_view arg = argc > 1 ? argv[1] : "";
-  const bool script = arg == "--script" || arg == "-s";
-  if (arg == "--help" || arg == "-h") {
-    help(s);
-    return 0;
-  }
-  if (arg == "--version") {
-    s.out("Ombrelix 2.4\n");
-    return 0;
-  }
-  // --5 is still an expression; two hyphens and a letter are a switch.
-  if (!script && arg.size() > 2 && arg.starts_with("--") && isletter(arg[2])) {
-    console.err("ombrelix: unknown switch " + std::string(arg) + " (see ombrelix --help)\n");
-    return 2;
-  }
-  if (script) {
-    first = 2;
-    quiet = true;
-    console.apart = true;
-    s.set.unattended = true;
-  } else if (argc > 1) {
-    if (sameword(argv[1], "?") || sameword(argv[1], "/?") || sameword(argv[1], "-?")) {
-      s.out("Usage: ombrelix [/Q] [expression]\n\n");
+  for (; first < argc; ++first) {
+    const std::string_view arg = argv[first];
+    if (arg == "--help" || arg == "-h") {
+      help(s);
       return 0;
     }
-    if (sameword(argv[1], "/q")) {
-      quiet = true;
-      first = 2;
+    if (arg == "--version") {
+      s.out("Ombrelix 2.4\n");
+      return 0;
     }
+    // Script mode: no banner or prompts, diagnostics on the error stream,
+    // nobody asked, and the exit status tells whether any line failed.
+    if (arg == "--script" || arg == "-s") {
+      script = true;
+    } else if (arg == "--trust") {
+      s.set.trustall = true;
+    } else if (sameword(argv[first], "/q")) {
+      quiet = true;
+    } else if (first == 1 && (sameword(argv[1], "?") || sameword(argv[1], "/?") || sameword(argv[1], "-?"))) {
+      s.out("Usage: ombrelix [/Q] [expression]\n\n");
+      return 0;
+    } else if (arg.size() > 2 && arg.starts_with("--") && isletter(arg[2])) {
+      // --5 is still an expression; two hyphens and a letter are a switch.
+      console.err("ombrelix: unknown switch " + visible(arg) + " (see ombrelix --help)\n");
+      return 2;
+    } else {
+      break;
+    }
+  }
+  if (script) {
+    quiet = true;
+    console.script = true;
+    s.set.unattended = true;
   }
   char line[LINESIZE];
   setline(line, joinargs(argc, argv, first));
@@ -111,13 +118,21 @@ int run(Session& s, Stdconsole& console, int argc, char** argv) {
   // bytes of the snapshot built into the program; running its lines is the
   // way when it does not.
   const std::string startup = progdir + "ombrelix.omx";
-  if (!restorestartup(s, startupsnapshot, startup.c_str())) readfile(s, startup.c_str());
+  if (!restorestartup(s, startupsnapshot, startup.c_str())) readfile(s, startup.c_str(), true);
   if (s.quit) return 0;
   markstartup(s);
+  // From here on the files are the user's: a script hears what goes wrong
+  // in them, and a redefined built-in name is told where someone watches.
+  s.set.script = script;
+  s.set.notes = script || isterminal();
+  // In script mode a diagnostic fails the run, also one that gave a result
+  // (a range report): a script that ends with 0 saw nothing on standard error.
+  console.warned = false;
+  const auto failedline = [&] { return s.failed() || (script && console.warned); };
 
   if (runonce) {
     doline(s, line);
-    return s.failed() && !s.quit ? 1 : 0;
+    return failedline() && !s.quit ? 1 : 0;
   }
   // At the terminal Ctrl-C stops the line at work instead of the program,
   // and Tab completes from what the session knows.
@@ -136,7 +151,7 @@ int run(Session& s, Stdconsole& console, int argc, char** argv) {
     }
     setline(line, typed);
     doline(s, line);
-    failedany = failedany || s.failed();
+    failedany = failedany || failedline();
     if (s.quit) return script && failedany ? 1 : 0;
   }
 }

@@ -1,4 +1,4 @@
-// The two text routines every command relies on.
+// The text routines every command relies on.
 #include "lexer/lexer.h"
 
 void squeeze(char* text) {
@@ -27,4 +27,19 @@ void getword(const char*& cursor, char* buf, std::size_t size) {
       while (inword(*cursor)) put(*cursor++);
   }
   buf[n] = '\0';
+}
+
+std::string visible(std::string_view text) {
+  std::string out;
+  out.reserve(text.size());
+  for (const char c : text) {
+    const auto u = static_cast<unsigned char>(c);
+    if ((u < 32 && u != '\t') || u == 127) {
+      out += '^';
+      out += static_cast<char>(u ^ 64);
+    } else {
+      out += c;
+    }
+  }
+  return out;
 }

@@ -25,6 +25,11 @@ void getword(const char*& cursor, char* buf, std::size_t size = WORDSIZE);
 #include <string_view>
 #include <unordered_map>
 
+// The text as it may be echoed: control characters other than tab are
+// written ^@ to ^_, and DELETE ^?, so that a line or a file cannot move the
+// cursor or send escape sequences to the terminal of whoever reads it.
+std::string visible(std::string_view text);
+
 // A hash index from names to records, looked up without making a string.
 struct Namehash {
   using is_transparent = void;

@@ -24,6 +24,9 @@ class Console {
   // A diagnostic about the line (an error or a warning); it goes with the
   // output unless the console keeps the two apart.
   virtual void warn(std::string_view text) { out(text); }
+  // A remark that is no fault (a file redefines a built-in name): shown
+  // where warnings are, but it does not count as a failure.
+  virtual void note(std::string_view text) { warn(text); }
   // Shows the prompt and reads one line of answer (without its line end);
   // false at the end of input.
   virtual bool ask(std::string_view prompt, std::string& answer) = 0;
@@ -54,6 +57,14 @@ struct Settings {
   // Set by embedders that run untrusted lines (the fuzzers): SYSTEM is
   // refused, and LOAD and SAVE take only names in the working directory.
   bool confined = false;
+  // Script mode, from the end of start-up: the diagnostics of a definitions
+  // file's lines are shown, each behind the file's name and the line's number.
+  bool script = false;
+  // Someone watches (a terminal or a script): a file that redefines a
+  // built-in name says so.
+  bool notes = false;
+  // Every file LOAD reads may run SYSTEM and SAVE, as with LOAD TRUSTED.
+  bool trustall = false;
   bool operator==(const Settings&) const = default;
 };
 
@@ -61,6 +72,17 @@ struct Settings {
 struct Fileid {
   std::uint64_t dev = 0, ino = 0;
   bool operator==(const Fileid&) const = default;
+};
+
+// A definitions file being read.
+struct Loadframe {
+  Fileid id;  // zero for a text in memory
+  std::string name;
+  long line = 0;  // the line being handled, counted from 1
+  // The user vouched for the file (the start-up file, LOAD TRUSTED): it may
+  // run SYSTEM and SAVE. Any other file is data.
+  bool trusted = false;
+  bool loadfailed = false;  // a LOAD among its lines failed
 };
 
 // ORDER of the records in the start-up mark: the last of each kind that the
@@ -86,7 +108,7 @@ struct Session {
   Symbols symbols;
   StartupMark mark;
   int nesting = 0;  // definitions files being read
-  std::vector<Fileid> loading;  // the files being read, outermost first
+  std::vector<Loadframe> loading;  // the files being read, outermost first
   // The message of the first LOAD inside a file that failed, which the
   // outermost LOAD tells.
   std::string loadproblem;
@@ -135,8 +157,16 @@ struct Session {
   void tracenode(std::string_view label, const Node* node);
   void tracetext(std::string_view label, std::string_view text, std::string_view end);
 
+  // True where SYSTEM and SAVE may run: at the prompt and in trusted files.
+  bool trusted() const { return loading.empty() || loading.back().trusted; }
+  // "file:line" of the file line being handled, shown safely; empty at the prompt.
+  std::string where() const;
+  // A diagnostic tells the file line it comes from in script mode.
+  std::string_view placed(std::string_view text, std::string& buf) const;
+
   void out(std::string_view text) { console->out(text); }
-  void warn(std::string_view text) { console->warn(text); }
+  void warn(std::string_view text);
+  void note(std::string_view text) { console->note(text); }
   // Format like printf: onto standard output, and as a diagnostic.
   void say(const char* format, ...) __attribute__((format(printf, 2, 3)));
   void warnf(const char* format, ...) __attribute__((format(printf, 2, 3)));

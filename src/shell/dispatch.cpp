@@ -54,7 +54,8 @@ const char* commandword(std::size_t i) {
 }
 
 void showerror(Session& s) {
-  if (!s.set.verbose) return;
+  // A script's files speak: each message names its file and line.
+  if (!s.set.verbose && !s.set.script) return;
   const int16_t code = s.errorcode;
   if (code >= 1 && code <= 7) s.warnf("%s.\n", errormessages[code]);
   else if (code < -1 || code > 7) s.warnf("Unknown error #%d\n", code);
@@ -84,7 +85,7 @@ void runline(Session& s, char* line) {
   Nodeptr value = evaltext(s, cursor);
   if (s.failed()) {
     showerror(s);
-    if (*cursor) s.warnf("--> %s\n", cursor);
+    if (*cursor) s.warnf("--> %s\n", visible(cursor).c_str());
     if (s.set.hints && s.set.verbose) hintword(s, cursor);
     return;
   }
@@ -95,7 +96,7 @@ void runline(Session& s, char* line) {
   } else if (*cursor) {
     s.fail(E_SYNTAX);
     showerror(s);
-    s.warnf("--> %s\n", cursor);
+    s.warnf("--> %s\n", visible(cursor).c_str());
     if (s.set.hints && s.set.verbose) hintword(s, cursor);
     return;
   }

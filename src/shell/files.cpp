@@ -3,6 +3,7 @@
 // definitions from the user's.
 #include <algorithm>
 #include <charconv>
+#include <cerrno>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -80,8 +81,8 @@ typename List::const_iterator after(const List& list, const T* mark) {
 }
 
 // One line of a file, whatever its length, without its line end; false at
-// the end of the file. The dispatcher stops at a NUL byte, so what follows
-// one is not even kept.
+// the end of the file, and after a read error, whose cut line is dropped.
+// The dispatcher stops at a NUL byte, so what follows one is not even kept.
 bool fileline(std::FILE* f, std::string& line) {
   line.clear();
   int c = std::getc(f);
@@ -91,30 +92,35 @@ bool fileline(std::FILE* f, std::string& line) {
     if (c == '\0') cut = true;
     if (!cut) line += static_cast<char>(c);
   }
-  return true;
+  return !std::ferror(f);
 }
 
 // Runs every line through the dispatcher, silently, once its comment is cut
-// off; each line gets a buffer of its own size.
+// off; each line gets a buffer of its own size. A byte-order mark before the
+// first line is no part of it. False when a LOAD among the lines failed.
 template <class Next>
-void runlines(Session& s, const char* name, Next next) {
+bool runlines(Session& s, Loadframe frame, Next next) {
   const int16_t oldverbose = s.set.verbose;
   const int16_t oldtracing = s.set.tracing;
   s.set.verbose = 0;
   ++s.nesting;
+  s.loading.push_back(std::move(frame));
   std::string line;
   long number = 0;
   while (!s.quit && next(line)) {
-    ++number;
+    s.loading.back().line = ++number;
+    if (number == 1 && line.starts_with("\xEF\xBB\xBF")) line.erase(0, 3);
     if (const std::size_t semicolon = line.find(';'); semicolon != std::string::npos) line.resize(semicolon);
     squeeze(line.data());
     if (line[0]) doline(s, line.data());
     // What the file defined so far stays.
     if (s.console->interrupted()) {
-      s.say("Interrupted at line %ld of %s.\n", number, name);
+      s.say("Interrupted at line %ld of %s.\n", number, visible(s.loading.back().name).c_str());
       break;
     }
   }
+  const bool ok = !s.loading.back().loadfailed;
+  s.loading.pop_back();
   --s.nesting;
   s.set.verbose = oldverbose;
   s.set.tracing = static_cast<int16_t>(s.set.tracing || oldtracing);
@@ -126,12 +132,14 @@ void runlines(Session& s, const char* name, Next next) {
     s.warn(s.loadproblem);
     s.loadproblem.clear();
   }
+  return ok;
 }
 
 // A LOAD that cannot go ahead says why at the prompt; inside a file the
-// first such message is kept for the outermost LOAD.
+// first such message is kept for the outermost LOAD, except in script mode,
+// where it is told at once with the file line that asked for it.
 void loadproblem(Session& s, const std::string& message) {
-  if (s.set.verbose) s.warn(message);
+  if (s.set.verbose || s.set.script) s.warn(message);
   else if (s.loadproblem.empty()) s.loadproblem = message;
 }
 
@@ -212,33 +220,42 @@ std::string savedtext(Session& s, bool all) {
   return out;
 }
 
-void readfile(Session& s, const char* path) {
-  const std::string name = path;
+bool readfile(Session& s, const char* path, bool trusted) {
+  const std::string name = visible(path);
   if (s.nesting >= MAXNESTING) {
     loadproblem(s, "Can't load " + name + ": definitions files nested too deeply.\n");
-    return;
+    return false;
   }
   Fileid id;
   const File file(confinedpath(s, path) ? nullptr : openregular(path, id.dev, id.ino));
   if (!file.f) {
     loadproblem(s, "Can't open " + name + "\n");
-    return;
+    return false;
   }
   // A file that loads itself, directly or through others, would go round
   // until the nesting limit, and fan out on the way.
-  for (const Fileid& open : s.loading) {
-    if (open == id) {
+  for (const Loadframe& open : s.loading) {
+    if (open.id == id) {
       loadproblem(s, "Can't load " + name + ": it is already being loaded.\n");
-      return;
+      return false;
     }
   }
-  s.loading.push_back(id);
-  runlines(s, path, [&](std::string& line) { return fileline(file.f, line); });
-  s.loading.pop_back();
+  long lines = 0;
+  int readerror = 0;
+  const bool ok = runlines(s, Loadframe{id, path, 0, trusted}, [&](std::string& line) {
+    if (fileline(file.f, line)) return ++lines, true;
+    if (std::ferror(file.f)) readerror = errno;
+    return false;
+  });
+  if (readerror) {
+    loadproblem(s, "Can't read " + name + " at line " + std::to_string(lines + 1) + ": " + std::strerror(readerror) + "\n");
+    return false;
+  }
+  return ok;
 }
 
 void readtext(Session& s, std::string_view text) {
-  runlines(s, "the text", [&](std::string& line) {
+  runlines(s, Loadframe{{}, "the text"}, [&](std::string& line) {
     if (text.empty()) return false;
     const std::size_t end = std::min(text.find('\n'), text.size());
     const std::string_view raw = text.substr(0, end);
@@ -248,16 +265,33 @@ void readtext(Session& s, std::string_view text) {
   });
 }
 
+bool refused(Session& s, const char* command) {
+  if (s.trusted()) return false;
+  s.console->warn(s.where() + ": " + command + " refused: a loaded file may not run it (LOAD TRUSTED " +
+         visible(s.loading.back().name) + " allows it).\n");
+  s.fail(E_USAGE);
+  return true;
+}
+
 void doload(Session& s, char* args) {
-  if (s.traceline()) s.say("Loading '%s'...\n", args);
-  readfile(s, args);
+  // A file may pass trust on only if it has it; --trust gives it to all.
+  const bool asked = std::strncmp(args, "TRUSTED ", 8) == 0;
+  const char* path = asked ? args + 8 : args;
+  const bool trusted = s.set.trustall || (asked && s.trusted());
+  if (s.traceline()) s.say("Loading '%s'...\n", visible(path).c_str());
+  if (!readfile(s, path, trusted)) {
+    // The LOAD in a file that failed makes the LOAD of that file fail.
+    if (!s.loading.empty()) s.loading.back().loadfailed = true;
+    return s.fail(E_USAGE);
+  }
   if (s.set.verbose && !s.quit && !s.console->interrupted()) s.out("Done.\n");
 }
 
 void dosave(Session& s, char* args) {
+  if (refused(s, "SAVE")) return;
   const bool all = std::strncmp(args, "ALL ", 4) == 0;
   const char* path = all ? args + 4 : args;
-  s.say("Saving '%s'...\n", path);
+  s.say("Saving '%s'...\n", visible(path).c_str());
   std::string reason;
   // What was printed comes first, should the file be the console itself.
   s.console->flush();
@@ -267,7 +301,7 @@ void dosave(Session& s, char* args) {
     return;
   }
   // The old file is still there as it was; the line fails, without "Done.".
-  if (result == Saved::noopen) s.warnf("Can't open %s\n", path);
-  else s.warnf("Can't save %s: %s\n", path, reason.c_str());
+  if (result == Saved::noopen) s.warnf("Can't open %s\n", visible(path).c_str());
+  else s.warnf("Can't save %s: %s\n", visible(path).c_str(), reason.c_str());
   s.fail(E_USAGE);
 }

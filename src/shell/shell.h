@@ -23,14 +23,18 @@ class Stdconsole : public Console {
   void out(std::string_view text) override;
   void err(std::string_view text) override;
   void warn(std::string_view text) override;
+  void note(std::string_view text) override;
   bool ask(std::string_view prompt, std::string& answer) override;
   int key() override;
   void flush() override;
   bool interrupted() override;
   // Reads one line of input, after showing the prompt; false at the end of input.
   bool readline(std::string_view prompt, std::string& line);
-  // Diagnostics go to the error stream instead of standard output.
-  bool apart = false;
+  // Script mode: diagnostics go to the error stream instead of standard
+  // output, and nothing waits for a key.
+  bool script = false;
+  // Set by every diagnostic (a note aside); the caller clears it.
+  bool warned = false;
 
  private:
   bool getinputline(std::string& line);
@@ -39,6 +43,7 @@ class Stdconsole : public Console {
   std::unique_ptr<char[]> input_;  // standard input read ahead
   std::size_t inlen_ = 0, inpos_ = 0;
   bool ended_ = false;
+  bool started_ = false;  // the first byte of input was read
   bool terminal_;  // standard input and output are a terminal
   bool linebuffered_;  // output to a terminal shows each row as it is ended
 };
@@ -46,12 +51,18 @@ class Stdconsole : public Console {
 // Handles one line in place: a command, or an expression that is shown and
 // kept in PREVIOUS.
 void doline(Session& s, char* line);
-// Prints the message of the line's error, only while verbose is set.
+// Prints the message of the line's error, only while verbose is set (or, in
+// script mode, behind the file line it comes from).
 void showerror(Session& s);
-// Runs every line of a definitions file through the dispatcher, silently.
-void readfile(Session& s, const char* path);
+// Runs every line of a definitions file through the dispatcher, silently;
+// a trusted file may run SYSTEM and SAVE. False when the file could not be
+// read whole, or a LOAD among its lines failed (the reason is told).
+bool readfile(Session& s, const char* path, bool trusted = false);
 // The same for a definitions file held in memory.
 void readtext(Session& s, std::string_view text);
+// Refuses the command, with a message, on a line of a file that may not
+// run it; true when refused (the line has failed).
+bool refused(Session& s, const char* command);
 // The text SAVE writes: everything with all, else what came after start-up.
 std::string savedtext(Session& s, bool all);
 // Marks the records made so far as the start-up file's.

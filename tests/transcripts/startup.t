@@ -113,10 +113,11 @@ or
   LET <variable name> := <expression>
 status: 1
 
-=== run-once command that only informs gives status 0
+=== run-once command that refuses gives status 1
 args: DELETE NOSUCH
 stdout:
 No user-defined variable 'NOSUCH'.
+status: 1
 
 === run-once reads no prompt lines
 args: 7

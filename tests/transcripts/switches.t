@@ -1,26 +1,28 @@
-# Switches of the GNU kind, recognised only as the first argument: --help and -h
-# print the usage and the main commands, --version the version, both with status 0
-# and without reading the start-up file; any other word of two hyphens and a letter
-# is refused on standard error with status 2. Two hyphens before anything else are
-# still an expression.
+# Switches come before the line, in any order: --help and -h print the usage and
+# the main commands, --version the version, both with status 0 and without reading
+# the start-up file; any other word of two hyphens and a letter is refused on
+# standard error with status 2. Two hyphens before anything else are still an
+# expression, and each switch is matched whole.
 
 === --help prints the usage and the main commands
 args: --help
 startup: none
 stdout:
 Usage: ombrelix [/Q] [expression]
-       ombrelix --script | -s [expression]
+       ombrelix --script | -s [--trust] [expression]
        ombrelix --help | -h | --version
 
 A calculator for numbers with units of measure. Without an expression it
 reads lines at the prompt '>'; with one it handles that line and ends.
+The switches come before the expression, in any order.
 
   /Q             leave out the banner
   -s, --script   for scripts: no banner or prompts, messages on standard
                  error, no questions, exit status 1 after a failed line
+  --trust        let files read by LOAD run SYSTEM and SAVE
   -h, --help     show this text
   --version      show the version
-  ?              show the usage line
+  ?              show the usage line (as the first argument only)
 
 Main commands (HELP at the prompt gives a summary of all):
   60 MPH = KM PER HOUR     a result in the unit asked for
@@ -35,18 +37,20 @@ args: -h 2+3
 startup: none
 stdout:
 Usage: ombrelix [/Q] [expression]
-       ombrelix --script | -s [expression]
+       ombrelix --script | -s [--trust] [expression]
        ombrelix --help | -h | --version
 
 A calculator for numbers with units of measure. Without an expression it
 reads lines at the prompt '>'; with one it handles that line and ends.
+The switches come before the expression, in any order.
 
   /Q             leave out the banner
   -s, --script   for scripts: no banner or prompts, messages on standard
                  error, no questions, exit status 1 after a failed line
+  --trust        let files read by LOAD run SYSTEM and SAVE
   -h, --help     show this text
   --version      show the version
-  ?              show the usage line
+  ?              show the usage line (as the first argument only)
 
 Main commands (HELP at the prompt gives a summary of all):
   60 MPH = KM PER HOUR     a result in the unit asked for
@@ -86,7 +90,7 @@ args: --5
 stdout:
 5
 
-=== a switch after the first argument is line text
-args: /Q --help
+=== a switch after the line's first word is line text
+args: 2 --help
 stdout:
-(- (- HELP))
+(2 - (- HELP))
