@@ -121,7 +121,7 @@ void dofraction(Session& s, char* args) {
 void dosystem(Session& s, char* args) {
   // The command writes to the same console; what we printed must come first.
   if (s.set.confined) return s.fail(E_USAGE, "Error: Unable to run shell.\n");
-  if (refused(s, "SYSTEM")) return;
+  if (refused(s, "SYSTEM", "run commands")) return;
   s.console->flush();
   if (runcommand(args) != 0) s.fail(E_USAGE, "Error: Unable to run shell.\n");
 }

@@ -240,15 +240,20 @@ bool readfile(Session& s, const char* path, bool trusted) {
       return false;
     }
   }
+  return readstream(s, file.f, path, trusted, id);
+}
+
+bool readstream(Session& s, std::FILE* f, const char* path, bool trusted, Fileid id) {
   long lines = 0;
   int readerror = 0;
   const bool ok = runlines(s, Loadframe{id, path, 0, trusted}, [&](std::string& line) {
-    if (fileline(file.f, line)) return ++lines, true;
-    if (std::ferror(file.f)) readerror = errno;
+    if (fileline(f, line)) return ++lines, true;
+    if (std::ferror(f)) readerror = errno;
     return false;
   });
   if (readerror) {
-    loadproblem(s, "Can't read " + name + " at line " + std::to_string(lines + 1) + ": " + std::strerror(readerror) + "\n");
+    loadproblem(s, "Can't read " + visible(path) + " at line " + std::to_string(lines + 1) + ": " +
+                       std::strerror(readerror) + "\n");
     return false;
   }
   return ok;
@@ -265,10 +270,10 @@ void readtext(Session& s, std::string_view text) {
   });
 }
 
-bool refused(Session& s, const char* command) {
+bool refused(Session& s, const char* command, const char* what) {
   if (s.trusted()) return false;
-  s.console->warn(s.where() + ": " + command + " refused: a loaded file may not run it (LOAD TRUSTED " +
-         visible(s.loading.back().name) + " allows it).\n");
+  s.console->warn(s.where() + ": " + command + " refused: a loaded file may not " + what + " (LOAD TRUSTED " +
+                  visible(s.loading.back().name) + " allows it).\n");
   s.fail(E_USAGE);
   return true;
 }
@@ -288,7 +293,7 @@ void doload(Session& s, char* args) {
 }
 
 void dosave(Session& s, char* args) {
-  if (refused(s, "SAVE")) return;
+  if (refused(s, "SAVE", "write files")) return;
   const bool all = std::strncmp(args, "ALL ", 4) == 0;
   const char* path = all ? args + 4 : args;
   s.say("Saving '%s'...\n", visible(path).c_str());

@@ -2,6 +2,7 @@
 // command table, and the definitions files that run through it.
 #pragma once
 #include <cstddef>
+#include <cstdio>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -58,11 +59,13 @@ void showerror(Session& s);
 // a trusted file may run SYSTEM and SAVE. False when the file could not be
 // read whole, or a LOAD among its lines failed (the reason is told).
 bool readfile(Session& s, const char* path, bool trusted = false);
+// The reader of readfile, on a file already open.
+bool readstream(Session& s, std::FILE* f, const char* path, bool trusted, Fileid id = {});
 // The same for a definitions file held in memory.
 void readtext(Session& s, std::string_view text);
-// Refuses the command, with a message, on a line of a file that may not
-// run it; true when refused (the line has failed).
-bool refused(Session& s, const char* command);
+// Refuses the command on a line of a file that may not run it, saying what
+// such a file may not do; true when refused (the line has failed).
+bool refused(Session& s, const char* command, const char* what);
 // The text SAVE writes: everything with all, else what came after start-up.
 std::string savedtext(Session& s, bool all);
 // Marks the records made so far as the start-up file's.

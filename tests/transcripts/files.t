@@ -509,7 +509,7 @@ stdin:
 LOAD Q.OMX
 LIST
 stdout:
->Q.OMX:2: SYSTEM refused: a loaded file may not run it (LOAD TRUSTED Q.OMX allows it).
+>Q.OMX:2: SYSTEM refused: a loaded file may not run commands (LOAD TRUSTED Q.OMX allows it).
 
 === a directory cannot be loaded
 args: /Q
