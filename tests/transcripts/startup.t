@@ -53,6 +53,25 @@ Syntax error.
 --> 2+3
 status: 1
 
+=== a switch is matched whole: /QUIET is line text
+args: /QUIET 2+3
+stdout:
+Syntax error.
+--> 2+3
+status: 1
+
+=== a question mark before other text is the ? command, not the usage
+args: ?5
+stdout:
+No dimension.
+
+status: 0
+
+=== /Q twice: the second is a switch too
+args: /Q /q 2+3
+stdout:
+5
+
 === usage with ?
 args: ?
 startup: none
