@@ -189,3 +189,16 @@ Syntax error.
 --> ^[[2J
 >
 
+=== a note alone does not fail a script
+args: -s
+startup: fixtures/trust-startup.omx
+stdin:
+SYSTEM echo "LET PI = 3" > pi.omx
+LOAD pi.omx
+PI
+stdout:
+Done.
+3
+stderr:
+Note: pi.omx:1 redefines the built-in PI.
+
