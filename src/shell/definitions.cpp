@@ -77,7 +77,7 @@ const char* const deleteusage =
 
 void notfound(Session& s, const char* what, const char* name) {
   std::string text;
-  appendf(text, "No user-defined %s '%s'.\n", what, name);
+  appendf(text, "No user-defined %s '%s'.\n", what, visible(name).c_str());
   s.fail(E_USAGE, std::move(text));
 }
 

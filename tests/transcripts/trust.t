@@ -164,6 +164,7 @@ stdin:
 LOAD \e[31mred.omx
 SAVE \e[31m/
 1+\x7F
+DELETE \e
 stdout:
 >Syntax error.
 --> ^[]0;OWNED^G+1
@@ -174,6 +175,7 @@ stdout:
 Can't open ^[[31m/
 >Syntax error.
 --> ^?
+>No user-defined variable '^['.
 >
 
 === the trace shows the text it parses escaped
