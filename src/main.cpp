@@ -41,6 +41,8 @@ void help(Session& s) {
       "\n"
       "Main commands (HELP at the prompt gives a summary of all):\n"
       "  60 MPH = KM PER HOUR     a result in the unit asked for\n"
+      "  100 km/h = m/s           the same with symbols: case counts in a word\n"
+      "                           with a lower-case letter (mW milli, MW mega)\n"
       "  LET X = expr             a variable; DEFINE F(X) = expr, a function\n"
       "  ? unit                   the dimension of a unit and the units that fit\n"
       "  LIST, DELETE X           the variables and functions; remove one\n"
@@ -48,20 +50,30 @@ void help(Session& s) {
       "  QUIT                     end the program (so does Ctrl-D)\n");
 }
 
-// Joins the arguments into one line, each followed by a blank; what does
-// not fit is dropped.
+// Joins the arguments into one line, each followed by a blank.
 std::string joinargs(int argc, char** argv, int first) {
   std::string joined;
   for (int i = first; i < argc; ++i) (joined += argv[i]) += ' ';
-  if (joined.size() >= LINESIZE) joined.resize(LINESIZE - 1);
   return joined;
 }
 
-// Copies a line into the dispatcher's buffer, cut as a typed line is.
-void setline(char* buf, const std::string& text) {
-  const std::size_t n = std::min(std::strlen(text.c_str()), LINESIZE - 1);
+// Copies a line into the dispatcher's buffer (up to a NUL byte, as the
+// dispatcher would stop there). A line that does not fit is refused whole:
+// running what was cut off would compute something else than was asked.
+bool setline(Session& s, char* buf, const std::string& text) {
+  std::size_t n = std::strlen(text.c_str());
+  while (n > 0 && iswhite(static_cast<unsigned char>(text[n - 1]))) --n;
+  if (n >= LINESIZE) {
+    s.clearerror();
+    s.warnf("Line too long: %zu characters, where %zu fit. Nothing of it was done.\n", n, LINESIZE - 1);
+    s.fail(E_USAGE);
+    ++s.failedlines;
+    buf[0] = '\0';
+    return false;
+  }
   std::memcpy(buf, text.c_str(), n);
   buf[n] = '\0';
+  return true;
 }
 
 int run(Session& s, Stdconsole& console, int argc, char** argv) {
@@ -105,14 +117,17 @@ int run(Session& s, Stdconsole& console, int argc, char** argv) {
     console.script = true;
     s.set.unattended = true;
   }
+  // Hints are for a person: a pipe or a file gets the output as it always
+  // was. Notes go to a person, or to a script's error stream.
+  s.set.hints = !script && isterminal();
+  s.set.notes = script || isterminal();
   char line[LINESIZE];
-  setline(line, joinargs(argc, argv, first));
+  const std::string args = joinargs(argc, argv, first);
+  if (!setline(s, line, args)) return 1;
   squeeze(line);
   const bool runonce = line[0] != '\0';
   if (runonce) quiet = true;
 
-  // Hints are for a person: a pipe or a file gets the output as it always was.
-  s.set.hints = !script && isterminal();
   if (!quiet) banner(s);
   // The file is still read at every start, but only to see that it holds the
   // bytes of the snapshot built into the program; running its lines is the
@@ -122,9 +137,8 @@ int run(Session& s, Stdconsole& console, int argc, char** argv) {
   if (s.quit) return 0;
   markstartup(s);
   // From here on the files are the user's: a script hears what goes wrong
-  // in them, and a redefined built-in name is told where someone watches.
+  // in them.
   s.set.script = script;
-  s.set.notes = script || isterminal();
   // In script mode a diagnostic fails the run, also one that gave a result
   // (a range report): a script that ends with 0 saw nothing on standard error.
   console.warned = false;
@@ -149,8 +163,7 @@ int run(Session& s, Stdconsole& console, int argc, char** argv) {
       if (!script) s.out("\n");
       return script && failedany ? 1 : 0;
     }
-    setline(line, typed);
-    doline(s, line);
+    if (setline(s, line, typed)) doline(s, line);
     failedany = failedany || failedline();
     if (s.quit) return script && failedany ? 1 : 0;
   }

@@ -215,6 +215,7 @@ struct Collected {
   std::vector<Snapdim> dims;
   std::vector<Snapunit> units;
   std::vector<Snapscale> scales;
+  std::vector<Snapsymbol> symbols;
   std::vector<Snapvar> vars;
   std::vector<Snapfunc> funcs;
   Snapshot snap;  // over the tables above
@@ -228,6 +229,8 @@ void collect(const Session& s, const std::string& bytes, Collected& c) {
   for (const ScaleDef& sc : s.units.scales)
     c.scales.push_back({t.text(sc.name), t.text(sc.step), t.text(sc.ref), sc.factor, sc.offset, sc.degree, sc.zero,
                         t.vector(sc.dims)});
+  for (const SymbolDef& y : s.units.symbols)
+    c.symbols.push_back({t.text(y.name), t.text(y.text), y.factor, t.vector(y.dims), y.prefixed});
   for (const VarDef& v : s.symbols.vars) {
     const Snaptext name = t.text(v.name);
     c.vars.push_back({name, t.tree(v.value.get())});
@@ -239,7 +242,7 @@ void collect(const Session& s, const std::string& bytes, Collected& c) {
   }
   const std::string& nodes = t.nodebytes();
   c.snap = Snapshot{true, bytes.size(), snapshothash(bytes), t.textpool(), t.vectors(), c.dims, c.units, c.scales,
-                    c.vars, c.funcs,
+                    c.symbols, c.vars, c.funcs,
                     std::span(reinterpret_cast<const unsigned char*>(nodes.data()), nodes.size()), s.pool.live};
 }
 
@@ -251,7 +254,7 @@ std::string source(const Collected* c, const char* why) {
     return out;
   }
   const Snapshot& snap = c->snap;
-  std::vector<std::string> vectors, dims, units, scales, vars, funcs, nodes;
+  std::vector<std::string> vectors, dims, units, scales, symbols, vars, funcs, nodes;
   for (const DimVector& v : snap.vectors) vectors.push_back(vectortext(v));
   for (const Snapdim& d : snap.dims)
     dims.push_back(row({text(d.name), std::to_string(d.vector), d.fundamental ? "true" : "false"}));
@@ -260,6 +263,9 @@ std::string source(const Collected* c, const char* why) {
   for (const Snapscale& sc : snap.scales)
     scales.push_back(row({text(sc.name), text(sc.step), text(sc.ref), real(sc.factor), real(sc.offset),
                           real(sc.degree), real(sc.zero), std::to_string(sc.vector)}));
+  for (const Snapsymbol& y : snap.symbols)
+    symbols.push_back(row({text(y.name), text(y.text), real(y.factor), std::to_string(y.vector),
+                           y.prefixed ? "true" : "false"}));
   for (const Snapvar& v : snap.vars) vars.push_back(row({text(v.name), std::to_string(v.value)}));
   for (const Snapfunc& f : snap.funcs)
     funcs.push_back(row({text(f.name), std::to_string(f.params), std::to_string(f.body)}));
@@ -279,6 +285,7 @@ std::string source(const Collected* c, const char* why) {
   table(out, "Snapdim", "dims", dims);
   table(out, "Snapunit", "units", units);
   table(out, "Snapscale", "scales", scales);
+  table(out, "Snapsymbol", "symbols", symbols);
   table(out, "Snapvar", "vars", vars);
   table(out, "Snapfunc", "funcs", funcs);
   table(out, "unsigned char", "nodes", nodes);
@@ -287,9 +294,10 @@ std::string source(const Collected* c, const char* why) {
           "extern const Snapshot startupsnapshot = {\n"
           "    .usable = true,\n    .size = %" PRIu64 ",\n    .hash = 0x%016" PRIx64 "ULL,\n"
           "    .text = {text, sizeof text - 1},\n    .vectors = %s,\n    .dims = %s,\n    .units = %s,\n"
-          "    .scales = %s,\n    .vars = %s,\n    .funcs = %s,\n    .nodes = %s,\n    .live = %lld,\n};\n",
+          "    .scales = %s,\n    .symbols = %s,\n    .vars = %s,\n    .funcs = %s,\n    .nodes = %s,\n    .live = %lld,\n};\n",
           snap.size, snap.hash, span(vectors.empty(), "vectors"), span(dims.empty(), "dims"),
-          span(units.empty(), "units"), span(scales.empty(), "scales"), span(vars.empty(), "vars"),
+          span(units.empty(), "units"), span(scales.empty(), "scales"),
+          span(symbols.empty(), "symbols"), span(vars.empty(), "vars"),
           span(funcs.empty(), "funcs"), span(nodes.empty(), "nodes"), snap.live);
   return out;
 }
@@ -355,6 +363,14 @@ const char* difference(Session& a, Session& b) {
       return "a scale";
   }
   if (position(ua.scales, ua.scaletail) != position(ub.scales, ub.scaletail)) return "the last scale";
+  if (ua.symbols.size() != ub.symbols.size()) return "the symbols";
+  for (std::size_t i = 0; i < ua.symbols.size(); ++i) {
+    const SymbolDef &x = ua.symbols[i], &y = ub.symbols[i];
+    if (x.name != y.name || x.text != y.text || !samebits(x.factor, y.factor) || !(x.dims == y.dims) ||
+        x.prefixed != y.prefixed || position(ua.symbols, ua.findsymbol(x.name)) != position(ub.symbols, ub.findsymbol(y.name)))
+      return "a symbol";
+  }
+  if (position(ua.symbols, ua.symboltail) != position(ub.symbols, ub.symboltail)) return "the last symbol";
   const Symbols &sa = a.symbols, &sb = b.symbols;
   if (sa.vars.size() != sb.vars.size()) return "the variables";
   for (auto i = sa.vars.begin(), j = sb.vars.begin(); i != sa.vars.end(); ++i, ++j) {
@@ -377,7 +393,8 @@ const char* difference(Session& a, Session& b) {
       position(ua.units, ma.lastunit) != position(ub.units, mb.lastunit) ||
       position(ua.dims, ma.lastderived) != position(ub.dims, mb.lastderived) ||
       position(ua.dims, ma.lastfund) != position(ub.dims, mb.lastfund) ||
-      position(ua.scales, ma.lastscale) != position(ub.scales, mb.lastscale))
+      position(ua.scales, ma.lastscale) != position(ub.scales, mb.lastscale) ||
+      position(ua.symbols, ma.lastsymbol) != position(ub.symbols, mb.lastsymbol))
     return "the start-up mark";
   return nullptr;
 }

@@ -167,6 +167,21 @@ generate() {
                      ref == "" ? "absolute zero" : "0 " ref, number(scalezero[name]) (s == "" ? "" : " " s), comment))
         next
       }
+      # SYMBOL [PREFIXED] symbol expression: a word read in its case.
+      if (cmd == "SYMBOL") {
+        n = split(line, t, " ")
+        prefixed = toupper(t[2]) == "PREFIXED"
+        sym = t[prefixed ? 3 : 2]
+        expr = ""
+        for (i = prefixed ? 4 : 3; i <= n; i++) expr = expr (expr == "" ? "" : " ") toupper(t[i])
+        if (sym in symbols) fail("duplicate symbol " sym)
+        symbols[sym] = 1
+        readexpr(expr)
+        table("| Symbol | Read as | Takes an SI prefix | Value in SI base units | Source |", "|---|---|---|---|---|")
+        s = based()
+        emit(sprintf("| %s | %s | %s | %s | %s |", sym, expr, prefixed ? "yes" : "no", number(expval) (s == "" ? "" : " " s), comment))
+        next
+      }
       if (cmd == "LET") {
         expr = line; sub(/^.*:=[ \t]*/, "", expr)
         split(expr, lit, " ")
@@ -206,8 +221,9 @@ generate() {
         print ""
         print "## Readings of ambiguous words"
         print ""
-        print "The reader ignores case, so a symbol such as MW can only mean one thing. These are the"
-        print "choices, made for what engineers mean in practice; the other meaning has a longer name."
+        print "A word typed in capitals is read without its case, so a symbol such as MW can only mean one"
+        print "thing. These are the choices, made for what engineers mean in practice; the other meaning has"
+        print "a longer name, or the symbol typed in its case (mW, the milliwatt)."
         print ""
         print "| Word | Read as |"
         print "|---|---|"

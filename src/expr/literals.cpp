@@ -94,6 +94,7 @@ Nodeptr getnumber(Session& ss, const char*& cursor, bool* minus) {
     }
   }
 
+  const char* const numberstart = s;
   const char* wholestart = s;
   for (; isdigitof(*s, base); ++s) magnitude = magnitude * base + digitvalue(*s);
 
@@ -121,8 +122,13 @@ Nodeptr getnumber(Session& ss, const char*& cursor, bool* minus) {
     const bool exact = whole.fits && num.fits && den.fits &&
                        (!mixed || whole.value <= ((1LL << 62) - num.value) / den.value);
     if (mixed) {
-      magnitude = whole.approx + num.approx / den.approx;
-      if (exact) num.value += whole.value * den.value;
+      // One division, as for a plain fraction: 1\5\6 is the real of 11\6.
+      if (exact) {
+        num.value += whole.value * den.value;
+        magnitude = static_cast<double>(num.value) / static_cast<double>(den.value);
+      } else {
+        magnitude = (whole.approx * den.approx + num.approx) / den.approx;
+      }
     } else {
       magnitude = num.approx / den.approx;
     }
@@ -160,6 +166,8 @@ Nodeptr getnumber(Session& ss, const char*& cursor, bool* minus) {
       magnitude = decimal(wholestart, wholeend, fracstart, fracend, power);
   }
   magnitude *= sign;
+  // The language reads a missing operand as 0 (2* is 0); a person is told.
+  if (s == numberstart && ss.set.hints) ss.note("Note: a missing operand reads as 0.\n");
   skipwhite(s);
 
   // A minus sign in front of a reading is the reading's own: -40 FAHRENHEIT

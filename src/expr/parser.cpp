@@ -8,7 +8,9 @@
 //
 // Whitespace may stand between any two items. Prefix operators bind tighter
 // than every binary operator; binary operators group from the left.
+#include <array>
 #include <cstring>
+#include <string>
 #include <vector>
 
 #include "arith/arith.h"
@@ -19,14 +21,26 @@ static_assert(NT_OPBASE + NUMOPS - 1 == NT_LAST, "operator node types follow opt
 
 namespace {
 
-// Whether the operator's name starts the text.
+// The characters an operator's name may begin with, in capitals: most
+// places in a line begin none, and are passed over at once.
+const auto opstarts = [] {
+  std::array<bool, 256> starts{};
+  for (int k = 1; k < NUMOPS; ++k) starts[static_cast<unsigned char>(optable[k].name[0])] = true;
+  return starts;
+}();
+
+// Whether the operator's name starts the text, in any case: mod is MOD.
 bool startsop(const char* text, int k) {
   const char* name = optable[k].name;
-  return text[0] == name[0] && std::strncmp(text, name, std::strlen(name)) == 0;
+  if (upcase(text[0]) != name[0]) return false;
+  for (std::size_t i = 1; name[i]; ++i)
+    if (upcase(text[i]) != name[i]) return false;
+  return true;
 }
 
 // The first prefix operator whose name starts the text, or 0.
 int prefixop(const char* text) {
+  if (!opstarts[static_cast<unsigned char>(upcase(*text))]) return 0;
   for (int k = 1; k < NUMOPS; ++k)
     if (optable[k].kind == OK_PREFIX && startsop(text, k)) return k;
   return 0;
@@ -37,6 +51,7 @@ int prefixop(const char* text) {
 // dropping the 2.
 int infixop(const char*& cursor) {
   skipwhite(cursor);
+  if (!opstarts[static_cast<unsigned char>(upcase(*cursor))]) return 0;
   for (int k = 1; k < NUMOPS; ++k) {
     if (optable[k].kind == OK_PREFIX || !startsop(cursor, k)) continue;
     cursor += std::strlen(optable[k].name);
@@ -112,7 +127,12 @@ constexpr int NEGATE = NT_NEG - NT_OPBASE;
 }  // namespace
 
 Nodeptr parseexpr(Session& s, const char*& cursor) {
-  if (s.traceline()) s.tracetext("Parsing: '", cursor, "'\n");
+  if (s.traceline()) {
+    // Shown in capitals, as the line was read before words kept their case.
+    std::string text = cursor;
+    upcaseall(text.data());
+    s.tracetext("Parsing: '", text, "'\n");
+  }
   std::vector<int> ops{0};
   std::vector<Nodeptr> operands;
   operands.emplace_back();

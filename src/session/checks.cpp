@@ -37,8 +37,11 @@ bool Units::wellformed() const {
   }
   for (const ScaleDef& c : scales)
     if (findscale(c.name) != &c) return false;
+  for (const SymbolDef& y : symbols)
+    if (findsymbol(y.name) != &y) return false;
   return base_.size() == firstbase.size() && unittail == (units.empty() ? nullptr : &units.back()) &&
-         scaleindex_.size() == scales.size() && scaletail == (scales.empty() ? nullptr : &scales.back());
+         scaleindex_.size() == scales.size() && scaletail == (scales.empty() ? nullptr : &scales.back()) &&
+         symbolindex_.size() == symbols.size() && symboltail == (symbols.empty() ? nullptr : &symbols.back());
 }
 
 bool Symbols::wellformed() const {

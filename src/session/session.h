@@ -54,15 +54,13 @@ struct Settings {
   double partitions = 20;
   bool unattended = false;  // nobody answers: no "Convert to: ", replacing needs no yes
   bool hints = false;       // a person at the terminal: unknown words get close names
+  bool notes = false;       // someone reads the diagnostics: doubtful readings are named
   // Set by embedders that run untrusted lines (the fuzzers): SYSTEM is
   // refused, and LOAD and SAVE take only names in the working directory.
   bool confined = false;
   // Script mode, from the end of start-up: the diagnostics of a definitions
   // file's lines are shown, each behind the file's name and the line's number.
   bool script = false;
-  // Someone watches (a terminal or a script): a file that redefines a
-  // built-in name says so.
-  bool notes = false;
   // Every file LOAD reads may run SYSTEM and SAVE, as with LOAD TRUSTED.
   bool trustall = false;
   bool operator==(const Settings&) const = default;
@@ -94,6 +92,7 @@ struct StartupMark {
   const DimensionDef* lastderived = nullptr;
   const DimensionDef* lastfund = nullptr;
   const ScaleDef* lastscale = nullptr;
+  const SymbolDef* lastsymbol = nullptr;
 };
 
 struct Session {
@@ -120,12 +119,15 @@ struct Session {
   int16_t errorcode = E_NONE;
   const char* errortext = nullptr;  // constant usage text, the made message, or null
   std::string errormessage;         // a message made for the line's error
+  std::string errorat;              // the text a command's error was found at, echoed after it
   int depth = 0;                    // evaluation levels
   // Counts the evaluations that put something else in place of a name or a
   // call (a variable's value, a function's result). While it stands still, an
   // evaluated tree is its input with the constants folded.
   long long rewrites = 0;
   long tracelines = 0;              // trace lines the current line has shown
+  // How the current line's doubtful words were read, shown after its result.
+  std::vector<std::string> notes;
 
   bool failed() const { return errorcode != E_NONE; }
   // Sets the line's error unless one is set already.
@@ -157,6 +159,13 @@ struct Session {
   void tracenode(std::string_view label, const Node* node);
   void tracetext(std::string_view label, std::string_view text, std::string_view end);
 
+  // Keeps a note for the line, once.
+  void note(std::string text) {
+    for (const std::string& n : notes)
+      if (n == text) return;
+    notes.push_back(std::move(text));
+  }
+
   // True where SYSTEM and SAVE may run: at the prompt and in trusted files.
   bool trusted() const { return loading.empty() || loading.back().trusted; }
   // "file:line" of the file line being handled, shown safely; empty at the prompt.
@@ -166,7 +175,6 @@ struct Session {
 
   void out(std::string_view text) { console->out(text); }
   void warn(std::string_view text);
-  void note(std::string_view text) { console->note(text); }
   // Format like printf: onto standard output, and as a diagnostic.
   void say(const char* format, ...) __attribute__((format(printf, 2, 3)));
   void warnf(const char* format, ...) __attribute__((format(printf, 2, 3)));
@@ -192,4 +200,31 @@ class Memoryconsole : public Console {
     return true;
   }
   int key() override { return 0; }
+};
+
+// Tries something on the session without a trace: while it lives, what is
+// printed goes nowhere, and the line's error and notes come back as they
+// were when it ends.
+class Probe {
+ public:
+  explicit Probe(Session& s)
+      : s_(s), console_(s.console), code_(s.errorcode), text_(s.errortext), notes_(s.notes.size()) {
+    s.console = &quiet_;
+  }
+  ~Probe() {
+    s_.console = console_;
+    s_.errorcode = code_;
+    s_.errortext = text_;
+    s_.notes.resize(notes_);
+  }
+  Probe(const Probe&) = delete;
+  Probe& operator=(const Probe&) = delete;
+
+ private:
+  Session& s_;
+  Memoryconsole quiet_;
+  Console* console_;
+  int16_t code_;
+  const char* text_;
+  std::size_t notes_;
 };

@@ -21,6 +21,11 @@ void dodelete(Session& s, char* args);
 void doload(Session& s, char* args);
 void dosave(Session& s, char* args);
 void doquery(Session& s, char* args);
+void dosymbol(Session& s, char* args);
+
+// Fails a command's line with a syntax error at rest, the text left over
+// after what it could read; the dispatcher echoes it after the message.
+void leftover(Session& s, const char* rest);
 
 // The message of a line the user interrupted.
 inline const char* const interruptedtext = "Interrupted.\n";
@@ -33,7 +38,8 @@ bool stoprow(Session& s, std::string& row);
 void showresult(Session& s, const Node* node, const char* target);
 
 // Hints for a person at the terminal. hintword names the first word of the
-// text when it is unknown, with close known names; hintformula explains a
-// formula result in which a unit name followed '/' or '*'.
+// text when it is unknown, with close known names. hintformula notes why a
+// result stayed a formula: a unit name after '/' or '*' or elsewhere, or a
+// name close to a known one.
 void hintword(Session& s, const char* text);
 void hintformula(Session& s, const Node* result);

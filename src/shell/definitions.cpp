@@ -32,7 +32,7 @@ bool plaindecimal(const char*& s, double& value) {
     any = any || p != fraction;
   }
   if (!any) return false;
-  if (*p == 'E') {
+  if (upcase(*p) == 'E') {
     const char* e = p + 1;
     if (*e == '+' || *e == '-') ++e;
     if (isdigit10(*e)) {
@@ -97,7 +97,7 @@ bool builtin(const std::list<T>& list, const T* record, const T* mark) {
 // told where someone watches. The start-up file itself comes before the mark.
 void noteredefined(Session& s, const char* kind, const char* name) {
   if (!s.set.notes || s.loading.empty() || !s.mark.lastvar) return;
-  s.note("Note: " + s.where() + " redefines the built-in " + kind + name + ".\n");
+  s.console->note("Note: " + s.where() + " redefines the built-in " + kind + name + ".\n");
 }
 
 bool mathname(std::string_view name) {
@@ -149,10 +149,10 @@ void dodimension(Session& s, char* args) {
 }
 
 void dounit(Session& s, char* args) {
-  upcaseall(args);
   const char* p = args;
   char name[WORDSIZE];
   getword(p, name);
+  upcaseall(name);
   if (s.units.findunit(name) || s.units.findscale(name)) return usage(s, "Duplicate unit.\n");
   skipwhite(p);
   if (!*p) return usage(s, "Missing conversion factor.\n");
@@ -170,6 +170,39 @@ void dounit(Session& s, char* args) {
     return usage(s, "Invalid conversion factor.  Unit not defined.\n");
   if (!makerecord(s, [&] { s.units.addunit(name, factor, work.dims); }, "Unit")) return;
   if (s.set.verbose) s.out("Unit defined.\n");
+}
+
+// SYMBOL [PREFIXED] symbol unit-expression: the symbol, typed in its case
+// and with a lower-case letter somewhere in the word, reads as those units;
+// a prefixed one also after one SI prefix symbol (km, mW, GHz).
+void dosymbol(Session& s, char* args) {
+  const char* const symbolusage = "Usage:  SYMBOL [PREFIXED] <symbol> <unit expression>\n";
+  const char* p = args;
+  char name[WORDSIZE];
+  getword(p, name);
+  std::string word = name;
+  upcaseall(word.data());
+  const bool prefixed = word == "PREFIXED";
+  if (prefixed) getword(p, name);
+  if (!isname(name)) return usage(s, symbolusage);
+  skipwhite(p);
+  const char* const text = p;
+  Dimnum work;
+  const int16_t code = getunit(s, p, 1, work);
+  if (s.failed()) return;
+  skipwhite(p);
+  if (code != 0 || *p || p == text) return usage(s, symbolusage);
+  if (s.units.findsymbol(name)) {
+    if (s.set.verbose) s.warn("Duplicate symbol.\n");
+    return;
+  }
+  const double factor = 1 / work.value;
+  if (work.value == 0 || !std::isfinite(work.value) || !std::isfinite(factor)) {
+    if (s.set.verbose) s.warn("Invalid conversion factor.  Symbol not defined.\n");
+    return;
+  }
+  if (!makerecord(s, [&] { s.units.addsymbol(SymbolDef{name, factor, work.dims, prefixed, text}); }, "Symbol")) return;
+  if (s.set.verbose) s.out("Symbol defined.\n");
 }
 
 // SCALE name factor unit-expression offset [scale]: x NAME is (x + offset)
@@ -221,10 +254,10 @@ void doscale(Session& s, char* args) {
 }
 
 void dolet(Session& s, char* args) {
-  upcaseall(args);
   const char* p = args;
   char name[WORDSIZE];
   getword(p, name);
+  upcaseall(name);
   if (!*name) return usage(s, letusage);
   skipwhite(p);
   const bool evalmode = *p == ':';
@@ -235,8 +268,15 @@ void dolet(Session& s, char* args) {
   skipwhite(p);
 
   // "<NULL>", as LIST and SAVE show a variable without value, gives none.
-  Nodeptr value = std::strcmp(p, "<NULL>") == 0 ? nullptr : parseexpr(s, p);
+  std::string upper = p;
+  upcaseall(upper.data());
+  const bool none = upper == "<NULL>";
+  Nodeptr value = none ? nullptr : parseexpr(s, p);
   if (s.failed()) return;
+  if (!none) {
+    skipwhite(p);
+    if (*p) return leftover(s, p);
+  }
   if (evalmode) {
     value = evaluate(s, value.get());
     if (s.failed()) return;
@@ -255,10 +295,10 @@ void dolet(Session& s, char* args) {
 }
 
 void dodefine(Session& s, char* args) {
-  upcaseall(args);
   const char* p = args;
   char name[WORDSIZE];
   getword(p, name);
+  upcaseall(name);
   skipwhite(p);
   if (!*name || *p != '(') return usage(s, defineusage);
 
@@ -267,6 +307,7 @@ void dodefine(Session& s, char* args) {
     ++p;
     char word[WORDSIZE];
     getword(p, word);
+    upcaseall(word);
     linknode(params.get(), newname(s.pool, word));
     skipwhite(p);
   } while (*p == ',');
@@ -280,6 +321,8 @@ void dodefine(Session& s, char* args) {
 
   Nodeptr body = parseexpr(s, p);
   if (s.failed()) return;
+  skipwhite(p);
+  if (*p) return leftover(s, p);
   FuncDef* const f = s.symbols.findfunc(name);
   if (f ? builtin(s.symbols.funcs, f, s.mark.lastfunc) : mathname(name)) noteredefined(s, "function ", name);
   if (f) {

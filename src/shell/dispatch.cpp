@@ -15,6 +15,8 @@ struct Command {
   // Later commands match only as a whole word, before a blank, '=' or the
   // end, so that lines such as DIGITSUM(5) stay the expressions they were.
   bool whole = false;
+  // And only before a blank and a name, so that SYMBOL + 1 stays a formula.
+  bool named = false;
 };
 
 // Matched by prefix, in this order: LETTER=5 is LET with TER=5.
@@ -40,6 +42,7 @@ const Command commandtable[] = {
     {"BASE",      dobase},
     {"TRACE",     dotrace},
     {"DIGITS",    dodigits, true},
+    {"SYMBOL",    dosymbol, true, true},
 };
 
 const char* const errormessages[] = {
@@ -62,7 +65,20 @@ void showerror(Session& s) {
   if (s.errortext) s.warn(s.errortext);
 }
 
+void leftover(Session& s, const char* rest) {
+  s.fail(E_SYNTAX);
+  s.errorat = rest;
+}
+
 namespace {
+
+// The rest of a line where its error was found, in capitals as the line
+// was read before the words kept their case.
+void echo(Session& s, const char* rest) {
+  std::string text = rest;
+  upcaseall(text.data());
+  s.warnf("--> %s\n", visible(text).c_str());
+}
 
 void runline(Session& s, char* line) {
   squeeze(line);
@@ -70,22 +86,28 @@ void runline(Session& s, char* line) {
   if (!*line) return;
 
   for (const Command& c : commandtable) {
+    if (line[0] != c.word[0]) continue;
     const std::size_t len = std::strlen(c.word);
     if (std::strncmp(line, c.word, len) != 0) continue;
     if (c.whole && line[len] && line[len] != ' ' && line[len] != '=') continue;
+    if (c.named && !(line[len] == ' ' && isletter(static_cast<unsigned char>(line[len + 1])))) continue;
     char* rest = line + len;
     squeeze(rest);
     c.handler(s, rest);
-    if (s.failed()) showerror(s);
+    if (s.failed()) {
+      showerror(s);
+      if (!s.errorat.empty() && s.set.verbose) echo(s, s.errorat.c_str());
+    }
     return;
   }
 
-  upcaseall(line);
+  // The words keep their case: the unit reader reads km and mW as typed,
+  // and names and operators are read in capitals whatever their case.
   const char* cursor = line;
   Nodeptr value = evaltext(s, cursor);
   if (s.failed()) {
     showerror(s);
-    if (*cursor) s.warnf("--> %s\n", visible(cursor).c_str());
+    if (*cursor) echo(s, cursor);
     if (s.set.hints && s.set.verbose) hintword(s, cursor);
     return;
   }
@@ -96,14 +118,14 @@ void runline(Session& s, char* line) {
   } else if (*cursor) {
     s.fail(E_SYNTAX);
     showerror(s);
-    s.warnf("--> %s\n", visible(cursor).c_str());
+    echo(s, cursor);
     if (s.set.hints && s.set.verbose) hintword(s, cursor);
     return;
   }
   showresult(s, value.get(), target);
   // A target that misuses an absolute scale leaves the line without a result.
   if (s.failed()) return showerror(s);
-  if (s.set.hints && s.set.verbose && value && !isconstant(value.get())) hintformula(s, value.get());
+  if (s.set.notes && s.set.verbose && value && !isconstant(value.get())) hintformula(s, value.get());
   s.symbols.previous().value = std::move(value);
 }
 
@@ -111,7 +133,12 @@ void runline(Session& s, char* line) {
 
 void doline(Session& s, char* line) {
   s.clearerror();
+  s.errorat.clear();
+  s.notes.clear();
   s.tracelines = 0;
   runline(s, line);
+  if (s.set.notes && s.set.verbose)
+    for (const std::string& n : s.notes) s.console->note(n);
+  s.notes.clear();
   if (s.failed()) ++s.failedlines;
 }

@@ -155,6 +155,7 @@ void markstartup(Session& s) {
   mark.lastderived = s.units.dimtail;
   mark.lastfund = s.units.fundtail;
   mark.lastscale = s.units.scaletail;
+  mark.lastsymbol = s.units.symboltail;
 }
 
 namespace {
@@ -162,18 +163,11 @@ namespace {
 // Whether the units a scale was declared with still read as the degree it
 // holds: a dimension or unit declared after it may have taken a word.
 bool stepholds(Session& s, const ScaleDef& c) {
-  Memoryconsole quiet;  // the reader's complaints are no part of a SAVE
-  Console* const was = s.console;
-  const int16_t error = s.errorcode;
-  const char* const text = s.errortext;
-  s.console = &quiet;
+  const Probe quiet(s);  // the reader's complaints are no part of a SAVE
   Dimnum work;
   work.value = c.factor;
   const char* p = c.step.c_str();
   const int16_t code = getunit(s, p, 1, work);
-  s.console = was;
-  s.errorcode = error;
-  s.errortext = text;
   return code != -1 && !*p && work.value == c.degree && samevector(work.dims, c.dims);
 }
 
@@ -213,6 +207,10 @@ std::string savedtext(Session& s, bool all) {
     appendf(out, "\nSCALE %s %s %s%s%s", c->name.c_str(), step.c_str(), shortest(c->offset).c_str(),
             c->ref.empty() ? "" : " ", c->ref.c_str());
   }
+  // The start-up file's symbols belong to the reader, as the prefixes do:
+  // even SAVE ALL writes only the ones made since.
+  for (auto y = after(s.units.symbols, mark.lastsymbol); y != s.units.symbols.cend(); ++y)
+    out += "\nSYMBOL " + std::string(y->prefixed ? "PREFIXED " : "") + y->name + ' ' + y->text;
   out += '\n';
   const Symbols& sym = s.symbols;
   writedefs(s, out, all ? std::next(sym.vars.cbegin()) : after(sym.vars, mark.lastvar),

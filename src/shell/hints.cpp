@@ -71,18 +71,13 @@ std::vector<std::string> closenames(const Session& s, const std::string& word) {
   return names;
 }
 
-// Whether the word reads as units on its own.
+// Whether the word reads as units on its own; reading it says nothing, as
+// the reader's complaints are not the line's.
 bool isunitword(Session& s, const std::string& word) {
+  const Probe quiet(s);
   Dimnum d;
   const char* p = word.c_str();
-  const int16_t saved = s.errorcode;
-  // Reading it must say nothing: the reader's complaints are not the line's.
-  Memoryconsole quiet;
-  Console* const was = s.console;
-  s.console = &quiet;
   const int16_t code = getunit(s, p, 1, d);
-  s.console = was;
-  s.errorcode = saved;
   return code == 0 && !*p;
 }
 
@@ -91,9 +86,10 @@ bool known(Session& s, const std::string& word) {
          s.symbols.findfunc(word) || isunitword(s, word);
 }
 
-// A unit name standing as a variable right after '/' or '*'.
+// A unit name standing as a variable right after '/' or '*', also inside
+// the arguments of a call.
 const Node* unitoperand(Session& s, const Node* n) {
-  if (!iscompound(n) || n->type == NT_CALL) return nullptr;
+  if (!iscompound(n)) return nullptr;
   if (n->type == NT_DIV || n->type == NT_MUL) {
     const Node* right = child(n, 1);
     if (right && right->type == NT_NAME && s.symbols.varsnamed(nameval(right)).empty() &&
@@ -103,6 +99,29 @@ const Node* unitoperand(Session& s, const Node* n) {
   for (const Nodeptr& kid : kids(n))
     if (const Node* found = unitoperand(s, kid.get())) return found;
   return nullptr;
+}
+
+// The names a formula is left with, each once, without the names of the
+// functions it calls.
+void freenames(const Node* n, std::vector<std::string>& names) {
+  if (!n) return;
+  if (n->type == NT_NAME) {
+    if (std::find(names.begin(), names.end(), nameval(n)) == names.end()) names.push_back(nameval(n));
+    return;
+  }
+  if (!iscompound(n)) return;
+  bool first = true;
+  for (const Nodeptr& kid : kids(n)) {
+    if (!(first && n->type == NT_CALL)) freenames(kid.get(), names);
+    first = false;
+  }
+}
+
+std::string orlist(const std::vector<std::string>& names) {
+  std::string text;
+  for (std::size_t i = 0; i < names.size(); ++i)
+    text += (i == 0 ? "" : i + 1 == names.size() ? " or " : ", ") + names[i];
+  return text;
 }
 
 }  // namespace
@@ -125,9 +144,30 @@ void hintword(Session& s, const char* text) {
 }
 
 void hintformula(Session& s, const Node* result) {
-  const Node* name = unitoperand(s, result);
-  if (!name) return;
-  const std::string& word = nameval(name);
-  s.warn("Hint: " + word + " after / or * is read as a variable; for the unit write PER " + word +
-         " or leave a blank before it.\n");
+  const Node* slashed = unitoperand(s, result);
+  if (slashed) {
+    const std::string& word = nameval(slashed);
+    s.note("Hint: " + word + " after / or * is read as a variable; for the unit write PER " + word +
+           " or leave a blank before it.\n");
+  }
+  // Names of one letter are the stuff of formulas (X, A); longer ones that
+  // stay names were more likely meant as something known.
+  std::vector<std::string> names;
+  freenames(result, names);
+  for (const std::string& name : names) {
+    if (name.size() < 2 || (slashed && name == nameval(slashed)) || !s.symbols.varsnamed(name).empty()) continue;
+    if (isunitword(s, name)) {
+      s.note("Note: " + name + " is a unit, read here as a name: a unit is read after a number, as in 1 " + name +
+             ".\n");
+      continue;
+    }
+    if (name.size() < 4) continue;
+    std::vector<std::string> close = closenames(s, name);
+    // A half-remembered constant: one whose name begins with the word.
+    for (const VarDef& v : s.symbols.vars)
+      if (close.size() < 3 && v.name.size() > name.size() && v.name.compare(0, name.size(), name) == 0 &&
+          std::find(close.begin(), close.end(), v.name) == close.end())
+        close.push_back(v.name);
+    if (!close.empty()) s.note("Note: " + name + " is not known, so it stays a name; did you mean " + orlist(close) + "?\n");
+  }
 }

@@ -114,12 +114,14 @@ void restore(Session& s, const Snapshot& snap) {
   Units& units = s.units;
   std::size_t bases = 0;
   for (const Snapunit& u : snap.units) bases += u.factor == 1.0;
-  units.reserve(snap.dims.size(), snap.units.size(), bases, snap.scales.size());
+  units.reserve(snap.dims.size(), snap.units.size(), bases, snap.scales.size(), snap.symbols.size());
   for (const Snapdim& d : snap.dims) units.adddim(textof(snap, d.name), snap.vectors[d.vector], d.fundamental);
   for (const Snapunit& u : snap.units) units.addunit(textof(snap, u.name), u.factor, snap.vectors[u.vector]);
   for (const Snapscale& c : snap.scales)
     units.addscale(ScaleDef{textof(snap, c.name), c.factor, textof(snap, c.step), c.offset, textof(snap, c.ref),
                             c.degree, c.zero, snap.vectors[c.vector]});
+  for (const Snapsymbol& y : snap.symbols)
+    units.addsymbol(SymbolDef{textof(snap, y.name), y.factor, snap.vectors[y.vector], y.prefixed, textof(snap, y.text)});
   Treereader trees(snap, s.pool);
   Symbols& symbols = s.symbols;
   bool first = true;

@@ -28,6 +28,12 @@ struct Snapscale {
   double factor, offset, degree, zero;
   std::uint16_t vector;
 };
+struct Snapsymbol {
+  Snaptext name, text;
+  double factor;
+  std::uint16_t vector;
+  bool prefixed;
+};
 // Values, parameters and bodies are trees in Snapshot::nodes, each node a
 // type byte and its payload: a name its length (a varint) and bytes, an
 // integer 4 bytes, a fraction 2 and 2, a real 8, a dimensioned number 8 and
@@ -50,6 +56,7 @@ struct Snapshot {
   std::span<const Snapdim> dims;  // in list order
   std::span<const Snapunit> units;
   std::span<const Snapscale> scales;
+  std::span<const Snapsymbol> symbols;
   std::span<const Snapvar> vars;  // PREVIOUS's own record first
   std::span<const Snapfunc> funcs;
   std::span<const unsigned char> nodes;

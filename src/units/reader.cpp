@@ -1,12 +1,17 @@
 // The unit-expression reader.
 //
-//   unit-expression := { word }
+//   unit-expression := { word | word "/" word }
 //   word            := "PER" | dimension ["^" n] | {prefix} unit[S] ["^" n]
+//                    | [prefix-symbol] symbol ["^" n]
 //
-// PER flips the side each time; a dimension name may not follow a unit and
-// a unit may not follow a dimension name. An absolute scale is a word of its
-// own: alone where a reading may stand, refused everywhere else. The reader
-// stops quietly at the first word it cannot use.
+// PER flips the side each time; a '/' with no blank around it, between two
+// words that both read as units, puts what follows under the line. A
+// dimension name may not follow a unit and a unit may not follow a dimension
+// name. A word typed with a lower-case letter is first looked up in its case
+// among the symbols (km, mW, Hz), then folded to capitals as every other
+// word. An absolute scale is a word of its own: alone where a reading may
+// stand, refused everywhere else. The reader stops quietly at the first word
+// it cannot use.
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -34,6 +39,34 @@ const PrefixDef prefixtable[] = {
     {"K", 1e3},       {"C", 0.01},     {"N", 1e-9},     {"F", 1e-15},    {"A", 1e-18},
 };
 
+// The SI prefix symbols in their case, taken only before a symbol that
+// takes prefixes; da before d. u stands for the micro sign.
+const PrefixDef symbolprefixes[] = {
+    {"da", 10},    {"Y", 1e24},   {"Z", 1e21},   {"E", 1e18},   {"P", 1e15},   {"T", 1e12},  {"G", 1e9},
+    {"M", 1e6},    {"k", 1e3},    {"h", 100},    {"d", 0.1},    {"c", 0.01},   {"m", 0.001}, {"u", 1e-6},
+    {"n", 1e-9},   {"p", 1e-12},  {"f", 1e-15},  {"a", 1e-18},  {"z", 1e-21},  {"y", 1e-24},
+};
+
+// A prefix as a word: K is KILO, the first entry of its multiplier.
+const char* spelledname(const PrefixDef& prefix) {
+  for (const PrefixDef& pd : prefixtable)
+    if (pd.multiplier == prefix.multiplier) return pd.name;
+  return prefix.name;
+}
+
+// Copies a word of at most 2 * WORDSIZE - 1 characters in capitals.
+void copyupper(char* to, const char* from) {
+  std::size_t i = 0;
+  for (; from[i] && i + 1 < 2 * WORDSIZE; ++i) to[i] = upcase(from[i]);
+  to[i] = '\0';
+}
+
+bool haslower(const char* word) {
+  for (; *word; ++word)
+    if (*word >= 'a' && *word <= 'z') return true;
+  return false;
+}
+
 bool endswith(const char* word, std::size_t n, const char* tail) {
   const std::size_t t = std::strlen(tail);
   return n >= t && std::strcmp(word + n - t, tail) == 0;
@@ -43,6 +76,192 @@ bool endswith(const char* word, std::size_t n, const char* tail) {
 // must wrap like any other, not overflow on the way.
 void addvector(Dimnum& d, const DimVector& v, long long p) {
   for (int i = 0; i < MAXDIMS; ++i) d.dims.e[i] = static_cast<int16_t>(d.dims.e[i] + p * v.e[i]);
+}
+
+// How one word (its power cut off) reads. Prefixes counts the folded
+// prefixes taken off its front, also when the rest is nothing known.
+struct Reading {
+  enum Kind { NONE, DIMENSION, SCALE, UNIT } kind = NONE;
+  int prefixes = 0;
+  const DimensionDef* dim = nullptr;
+  const ScaleDef* scale = nullptr;
+  double factor = 1;  // a unit's factor over its prefixes
+  const DimVector* dims = nullptr;
+  bool cased = false;      // a symbol, read in its case
+};
+
+// The folded reading: the word in capitals, prefixes stripped until the rest
+// is a dimension, a scale, a unit or its singular.
+// Spelled, when given, gets the prefixes and the record found: KILO ATTO N.
+Reading readfolded(const Units& reg, const char* typed, std::string* spelled = nullptr) {
+  Reading r;
+  char word[2 * WORDSIZE];
+  copyupper(word, typed);
+  double multiplier = 1.0;
+  const char* rest = word;
+  for (;;) {
+    if (const DimensionDef* dim = reg.finddim(rest)) {
+      r.kind = Reading::DIMENSION;
+      r.dim = dim;
+      if (spelled) *spelled += dim->name;
+      return r;
+    }
+    if (const ScaleDef* scale = reg.findscale(rest)) {
+      r.kind = Reading::SCALE;
+      r.scale = scale;
+      if (spelled) *spelled += scale->name;
+      return r;
+    }
+    char single[2 * WORDSIZE];
+    std::memcpy(single, rest, std::strlen(rest) + 1);
+    singular(single);
+    // The word itself or its singular, whichever was declared first.
+    const UnitDef* unit = reg.findunit(rest);
+    if (const UnitDef* other = reg.findunit(single); other && (!unit || other->order < unit->order)) unit = other;
+    if (unit) {
+      r.kind = Reading::UNIT;
+      r.factor = unit->factor / multiplier;
+      r.dims = &unit->dims;
+      if (spelled) *spelled += unit->name;
+      return r;
+    }
+    const PrefixDef* prefix = nullptr;
+    for (const PrefixDef& pd : prefixtable) {
+      if (rest[0] == pd.name[0] && std::strncmp(rest, pd.name, std::strlen(pd.name)) == 0) {
+        prefix = &pd;
+        break;
+      }
+    }
+    if (!prefix) return r;
+    ++r.prefixes;
+    if (spelled) (*spelled += spelledname(*prefix)) += ' ';
+    rest += std::strlen(prefix->name);
+    multiplier *= prefix->multiplier;
+  }
+}
+
+// A symbol in its case, alone or after one prefix symbol; kind NONE when
+// there is none.
+Reading readcased(const Units& reg, const char* typed) {
+  Reading r;
+  const auto take = [&](const SymbolDef& sym, double multiplier) {
+    r.kind = Reading::UNIT;
+    r.cased = true;
+    r.factor = sym.factor / multiplier;
+    r.dims = &sym.dims;
+  };
+  if (const SymbolDef* sym = reg.findsymbol(typed)) {
+    take(*sym, 1);
+    return r;
+  }
+  for (const PrefixDef& pd : symbolprefixes) {
+    const std::size_t n = std::strlen(pd.name);
+    if (std::strncmp(typed, pd.name, n) != 0 || !typed[n]) continue;
+    if (const SymbolDef* sym = reg.findsymbol(typed + n); sym && sym->prefixed) {
+      take(*sym, pd.multiplier);
+      return r;
+    }
+  }
+  return r;
+}
+
+Reading readword(const Units& reg, const char* typed) {
+  if (haslower(typed)) {
+    Reading r = readcased(reg, typed);
+    if (r.kind != Reading::NONE) return r;
+  }
+  Reading r = readfolded(reg, typed);
+  // A word in capitals that means nothing folded may still be a symbol as
+  // it stands (B, the byte), unless the symbol is another one's capital
+  // form: H is the henry, but in KM/H it was meant as h, the hour.
+  if (r.kind == Reading::NONE && r.prefixes == 0 && isletter(static_cast<unsigned char>(typed[0]))) {
+    if (const SymbolDef* sym = reg.findsymbol(typed)) {
+      std::string lower = typed;
+      for (char& c : lower) c = static_cast<char>(c >= 'A' && c <= 'Z' ? c + 32 : c);
+      if (!reg.findsymbol(lower)) {
+        r.kind = Reading::UNIT;
+        r.cased = true;
+        r.factor = sym->factor;
+        r.dims = &sym->dims;
+      }
+    }
+  }
+  return r;
+}
+
+// Whether a word typed with a lower-case letter and read folded went against
+// the case it was typed in: a one-letter prefix taken in the other case than
+// its SI symbol's (Nm as NANO M), or a first letter that is an SI prefix
+// symbol in its case and would give the rest another value (mhz as MHZ, the
+// megahertz, where m is milli), or a short word of both cases (Nm, Kg).
+bool againstcase(const Units& reg, const char* typed, const Reading& folded) {
+  if (!haslower(typed) || folded.kind != Reading::UNIT) return false;
+  const bool anyupper = std::any_of(typed, typed + std::strlen(typed), [](char c) { return c >= 'A' && c <= 'Z'; });
+  if (anyupper && std::strlen(typed) <= 3) return true;
+  // The one-letter prefixes of the folded table whose SI symbol is lower case.
+  static const char lowersi[] = "KCNFA";
+  const char* p = typed;
+  char word[2 * WORDSIZE];
+  copyupper(word, typed);
+  const char* rest = word;
+  for (int i = 0; i < folded.prefixes; ++i) {
+    for (const PrefixDef& pd : prefixtable) {
+      const std::size_t n = std::strlen(pd.name);
+      if (rest[0] != pd.name[0] || std::strncmp(rest, pd.name, n) != 0) continue;
+      if (n == 1) {
+        const bool typedlower = *p >= 'a' && *p <= 'z';
+        if (typedlower != (std::strchr(lowersi, pd.name[0]) != nullptr)) return true;
+      }
+      rest += n;
+      p += n;
+      break;
+    }
+  }
+  for (const PrefixDef& pd : symbolprefixes) {
+    const std::size_t n = std::strlen(pd.name);
+    if (std::strncmp(typed, pd.name, n) != 0 || !typed[n]) continue;
+    const Reading other = readfolded(reg, typed + n);
+    if (other.kind != Reading::UNIT) continue;
+    const double factor = other.factor / pd.multiplier;
+    if (!(*other.dims == *folded.dims) || std::fabs(factor / folded.factor - 1) > 1e-9) return true;
+    break;
+  }
+  return false;
+}
+
+// A value for a note, in six digits.
+std::string amount(double v) {
+  char buf[32];
+  std::snprintf(buf, sizeof buf, "%g", v);
+  return buf;
+}
+
+// Reads the next word at text, its power joined to it as in M^2: the
+// caller's buffer gets the word, and text stands after it.
+void nextword(const char*& text, char* word) {
+  getword(text, word, WORDSIZE);
+  if (*text == '^') {
+    ++text;
+    char power[WORDSIZE];
+    getword(text, power);
+    const std::size_t n = std::strlen(word);
+    word[n] = '^';
+    std::strcpy(word + n + 1, power);
+  }
+}
+
+// Whether the text right after a '/' is a word that reads as units. A
+// variable of that name keeps the '/' a division, as it always was.
+bool unitafter(const Session& s, const char* text) {
+  if (!*text || iswhite(static_cast<unsigned char>(*text))) return false;
+  char word[2 * WORDSIZE];
+  nextword(text, word);
+  if (getexponent(word) == 0) return false;
+  char upper[2 * WORDSIZE];
+  copyupper(upper, word);
+  if (!s.symbols.varsnamed(upper).empty()) return false;
+  const Reading r = readword(s.units, word);
+  return r.kind == Reading::UNIT || (r.kind == Reading::DIMENSION && r.prefixes == 0);
 }
 
 }  // namespace
@@ -99,18 +318,9 @@ int16_t getunit(Session& s, const char*& cursor, int sign, Dimnum& d, bool* read
     // Room for a word cut to size, a caret and a power cut to size: the
     // power of a long name is not cut away with its end.
     char word[2 * WORDSIZE];
-    getword(pending, word, WORDSIZE);
-    if (*pending == '^') {
-      ++pending;
-      char power[WORDSIZE];
-      getword(pending, power);
-      const std::size_t n = std::strlen(word);
-      word[n] = '^';
-      std::strcpy(word + n + 1, power);
-    }
-    upcaseall(word);
+    nextword(pending, word);
 
-    if (std::strncmp(word, "PER", 3) == 0) {
+    if (upcase(word[0]) == 'P' && upcase(word[1]) == 'E' && upcase(word[2]) == 'R') {
       if (alone) return misplaced(alone);
       per = true;
       side = -side;
@@ -121,58 +331,59 @@ int16_t getunit(Session& s, const char*& cursor, int sign, Dimnum& d, bool* read
       s.warn("Err: Zero exponent.\n");
       return -1;
     }
-    double multiplier = 1.0;
-    const char* rest = word;
-    for (;;) {
-      if (const DimensionDef* dim = reg.finddim(rest)) {
-        if (alone) return misplaced(alone);
-        if (result == 0) {
-          s.warn("Err: Unit expected. [d]\n");
-          return -1;
-        }
-        result = 1;
-        addvector(d, dim->dims, static_cast<long long>(side) * exponent * sign);
-        break;
-      }
-      if (const ScaleDef* scale = reg.findscale(rest)) {
-        if (alone || !reading || result != -1 || per || rest != word || exponent != 1) return misplaced(scale);
-        alone = scale;
-        result = 0;
-        break;
-      }
-      char single[WORDSIZE];
-      std::memcpy(single, rest, std::strlen(rest) + 1);
-      singular(single);
-      // The word itself or its singular, whichever was declared first.
-      const UnitDef* unit = reg.findunit(rest);
-      if (const UnitDef* other = reg.findunit(single); other && (!unit || other->order < unit->order)) unit = other;
-      if (unit) {
-        if (alone) return misplaced(alone);
-        if (result == 1) {
-          s.warn("Err: Dimension expected. [u]\n");
-          return -1;
-        }
-        result = 0;
-        const long long p = static_cast<long long>(side) * exponent * sign;
-        d.value /= std::pow(unit->factor / multiplier, p);
-        addvector(d, unit->dims, p);
-        break;
-      }
-      const PrefixDef* prefix = nullptr;
-      for (const PrefixDef& pd : prefixtable) {
-        if (rest[0] == pd.name[0] && std::strncmp(rest, pd.name, std::strlen(pd.name)) == 0) {
-          prefix = &pd;
-          break;
-        }
-      }
-      if (!prefix) return finish();
+    const Reading r = readword(reg, word);
+    if (r.prefixes) {
       if (result == 1) {
         s.warn("Err: Dimension expected. [p]\n");
         return -1;
       }
       result = 0;
-      rest += std::strlen(prefix->name);
-      multiplier *= prefix->multiplier;
+    }
+    if (r.kind == Reading::NONE) return finish();
+    if (r.kind == Reading::DIMENSION) {
+      if (alone) return misplaced(alone);
+      if (result == 0) {
+        s.warn("Err: Unit expected. [d]\n");
+        return -1;
+      }
+      result = 1;
+      addvector(d, r.dim->dims, static_cast<long long>(side) * exponent * sign);
+    } else if (r.kind == Reading::SCALE) {
+      if (alone || !reading || result != -1 || per || r.prefixes || exponent != 1) return misplaced(r.scale);
+      alone = r.scale;
+      result = 0;
+      continue;
+    } else {
+      if (alone) return misplaced(alone);
+      if (result == 1) {
+        s.warn("Err: Dimension expected. [u]\n");
+        return -1;
+      }
+      result = 0;
+      const long long p = static_cast<long long>(side) * exponent * sign;
+      d.value /= std::pow(r.factor, p);
+      addvector(d, *r.dims, p);
+      if (r.prefixes >= 2) {
+        std::string spelled;
+        readfolded(reg, word, &spelled);
+        s.note("Note: " + std::string(word) + " is read as " + spelled + ".\n");
+      } else if (!r.cased && againstcase(reg, word, r)) {
+        Dimnum one;
+        one.value = 1 / r.factor;
+        one.dims = *r.dims;
+        std::string spelled;
+        readfolded(reg, word, &spelled);
+        std::string gaps;  // a vector without base units is no business of this note
+        s.note("Note: " + std::string(word) + " has no reading in its case; it is read as " +
+               spelled + " (" +
+               amount(one.value) + " " + defaultunit(s, one, &gaps) + ").\n");
+      }
+    }
+    // km/h: the word after the '/' is under the line, and so is the rest.
+    if (*pending == '/' && unitafter(s, pending + 1)) {
+      ++pending;
+      side = -1;
+      per = true;
     }
   }
 }

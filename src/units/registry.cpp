@@ -36,6 +36,8 @@ const ScaleDef* Units::findscale(std::string_view name) const {
   return it == scaleindex_.end() ? nullptr : it->second;
 }
 
+const SymbolDef* Units::findsymbol(std::string_view name) const { return symbolindex_.find(name); }
+
 const UnitDef* Units::baseunit(const DimVector& v) const {
   const auto it = base_.find(v);
   return it == base_.end() ? nullptr : it->second;
@@ -88,7 +90,21 @@ void Units::addscale(ScaleDef scale) {
   scaletail = sc;
 }
 
-void Units::reserve(std::size_t dimensions, std::size_t unitcount, std::size_t bases, std::size_t scalecount) {
+void Units::addsymbol(SymbolDef symbol) {
+  symbols.push_back(std::move(symbol));
+  const SymbolDef* sym = &symbols.back();
+  try {
+    symbolindex_.insert(sym);
+  } catch (...) {
+    symbols.pop_back();
+    throw;
+  }
+  symboltail = sym;
+}
+
+void Units::reserve(std::size_t dimensions, std::size_t unitcount, std::size_t bases, std::size_t scalecount,
+                    std::size_t symbolcount) {
+  symbolindex_.reserve(symbolcount);
   dimindex_.reserve(dimensions);
   derived_.reserve(dimensions);
   unitindex_.reserve(unitcount);

@@ -38,6 +38,17 @@ struct UnitDef {
   std::size_t order;  // position in the list, for first-match rules
 };
 
+// A symbol such as km or mW: a word read with its case before any folding,
+// standing for the units it was declared with. One that takes prefixes takes
+// exactly one SI prefix symbol in its case (k, M, m, u, ...).
+struct SymbolDef {
+  std::string name;
+  double factor;  // as a unit's: these symbols in one base unit of its vector
+  DimVector dims;
+  bool prefixed;
+  std::string text;  // the unit expression it was declared with
+};
+
 // An absolute scale such as CELSIUS: a reading x stands for (x + offset)
 // degrees above the zero of the scale ref, or above absolute zero when ref
 // is empty; a degree is factor times the step units. A scale is no unit: it
@@ -151,6 +162,8 @@ struct Units {
   const UnitDef* unittail = nullptr;
   std::deque<ScaleDef> scales;
   const ScaleDef* scaletail = nullptr;
+  std::deque<SymbolDef> symbols;
+  const SymbolDef* symboltail = nullptr;
 
   // The dimension in list position n, or null.
   const DimensionDef* nthdim(int n) const;
@@ -162,6 +175,8 @@ struct Units {
   const UnitDef* findunit(std::string_view name) const;
   // The scale of that name, or null.
   const ScaleDef* findscale(std::string_view name) const;
+  // The symbol of exactly that name, case and all, or null.
+  const SymbolDef* findsymbol(std::string_view name) const;
   // The first unit of factor 1 with the vector: the unit results are shown in.
   const UnitDef* baseunit(const DimVector& v) const;
   // Adds a record; a fundamental dimension takes the next slot. Throws
@@ -169,9 +184,11 @@ struct Units {
   void adddim(const std::string& name, const DimVector& v, bool fundamental);
   void addunit(const std::string& name, double factor, const DimVector& v);
   void addscale(ScaleDef scale);
+  void addsymbol(SymbolDef symbol);
   // Makes room in the indexes for that many records in all (bases: units of
   // factor 1), so that a load of many at once does not rehash them as it goes.
-  void reserve(std::size_t dimensions, std::size_t units, std::size_t bases, std::size_t scales);
+  void reserve(std::size_t dimensions, std::size_t units, std::size_t bases, std::size_t scales,
+               std::size_t symbols = 0);
   // True when the lists and the indexes hold the same records, each index
   // answering as a walk of the lists would (for tests and fuzzers).
   bool wellformed() const;
@@ -182,6 +199,7 @@ struct Units {
   Recordindex<UnitDef> unitindex_;
   std::unordered_map<DimVector, const UnitDef*, Vectorhash> base_;
   Nameindex<const ScaleDef*> scaleindex_;
+  Recordindex<SymbolDef> symbolindex_;
 };
 
 bool hasdimension(const Dimnum& d);

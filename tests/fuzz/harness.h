@@ -64,15 +64,15 @@ class Checker {
     const long long held = state::held(s);
     if (s.pool.live != held)
       broken("live nodes", std::to_string(s.pool.live) + " live, " + std::to_string(held) + " held");
-    const Sizes now{s.units.dims.size(), s.units.units.size(), s.units.scales.size()};
+    const Sizes now{s.units.dims.size(), s.units.units.size(), s.units.scales.size(), s.units.symbols.size()};
     const bool walk = full || now != last_;
     if (!state::wellformed(s, walk)) broken("registries");
     if (walk) last_ = now;
   }
 
  private:
-  using Sizes = std::array<std::size_t, 3>;
-  Sizes last_{~0ul, 0, 0};
+  using Sizes = std::array<std::size_t, 4>;
+  Sizes last_{~0ul, 0, 0, 0};
 };
 
 inline void check(const Session& s) { Checker()(s, true); }
@@ -141,6 +141,7 @@ inline void clone(const Session& from, Session& to) {
   for (const DimensionDef& d : from.units.dims) to.units.adddim(d.name, d.dims, slot++ < from.units.dimcount);
   for (const UnitDef& u : from.units.units) to.units.addunit(u.name, u.factor, u.dims);
   for (const ScaleDef& c : from.units.scales) to.units.addscale(c);
+  for (const SymbolDef& y : from.units.symbols) to.units.addsymbol(y);
   to.symbols.previous().value = copyinto(to.pool, from.symbols.vars.front().value.get());
   for (auto v = std::next(from.symbols.vars.begin()); v != from.symbols.vars.end(); ++v)
     to.symbols.addvar(v->name, copyinto(to.pool, v->value.get()));

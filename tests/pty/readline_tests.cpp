@@ -238,7 +238,7 @@ TEST(Completion, TabCompletesNamesInTheCaseTyped) {
   type(s, "3 millime\t");
   EXPECT_SHOWN(s, "millimeter ");
   s.send("= me\t\r");
-  EXPECT_SHOWN(s, "= meter \n0.003  METER\n");
+  EXPECT_SHOWN(s, "= meter \n0.003  meter\n");
   type(s, "LET DEFI\t= 5\r");  // no command words inside a line
   EXPECT_SHOWN(s, "Assigned.\n");
   EXPECT_EQ(s.output().find("LET DEFINE"), std::string::npos);
@@ -317,8 +317,24 @@ TEST(Hints, CloseNamesAndUnitsAfterASlash) {
   EXPECT_SHOWN(s, "Invalid unit specifier.\nUnknown unit KILOMETRS; did you mean KILOMETERS?\n");
   s.send("METER\r");
   EXPECT_SHOWN(s, "5 METER\n");
-  type(s, "100 MILE/HR\r");
+  type(s, "100 MILE / HR\r");
   EXPECT_SHOWN(s, "(160934 METER / HR)\nHint: HR after / or * is read as a variable");
+  type(s, "QUIT\r");
+  EXPECT_EQ(s.wait(), 0);
+}
+
+// At a terminal the notes follow the answer on the screen, and a missing operand, which
+// reads as 0, is one of them; a line too long is refused whole.
+TEST(Notes, FollowTheAnswer) {
+  Session s(units, {"/Q"});
+  type(s, "2*\r");
+  EXPECT_SHOWN(s, "0\nNote: a missing operand reads as 0.\n");
+  type(s, "3 KILOKILOMETER =\r");
+  EXPECT_SHOWN(s, "3e+06 METER\nNote: KILOKILOMETER is read as KILO KILO METER.\n");
+  std::string longline;
+  for (int i = 0; i < 160; ++i) longline += "1+";
+  type(s, longline + "1\r");
+  EXPECT_SHOWN(s, "Line too long: 321 characters, where 319 fit. Nothing of it was done.\n");
   type(s, "QUIT\r");
   EXPECT_EQ(s.wait(), 0);
 }

@@ -381,7 +381,7 @@ Y = 7
 F(A) = (A + 1)
 >
 
-=== a 250-character line is read whole; a semicolon cuts the rest of its line
+=== a 250-character line is read whole, and text left over after LET assigns nothing; a semicolon cuts the rest of its line
 args: /Q
 file: L.OMX fixtures/shell-long.omx
 stdin:
@@ -390,7 +390,6 @@ LIST VAR
 stdout:
 >Done.
 >PREVIOUS = <NULL>\s
-P = 95
 R = 4
 >
 

@@ -41,6 +41,8 @@ MILES
 stdout:
 1.8288 METER
 MILES
+stderr:
+Note: MILES is a unit, read here as a name: a unit is read after a number, as in 1 MILES.
 status: 0
 
 === a target that cannot be had fails the line and gives no result
@@ -347,6 +349,8 @@ The switches come before the expression, in any order.
 
 Main commands (HELP at the prompt gives a summary of all):
   60 MPH = KM PER HOUR     a result in the unit asked for
+  100 km/h = m/s           the same with symbols: case counts in a word
+                           with a lower-case letter (mW milli, MW mega)
   LET X = expr             a variable; DEFINE F(X) = expr, a function
   ? unit                   the dimension of a unit and the units that fit
   LIST, DELETE X           the variables and functions; remove one

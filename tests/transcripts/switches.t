@@ -26,6 +26,8 @@ The switches come before the expression, in any order.
 
 Main commands (HELP at the prompt gives a summary of all):
   60 MPH = KM PER HOUR     a result in the unit asked for
+  100 km/h = m/s           the same with symbols: case counts in a word
+                           with a lower-case letter (mW milli, MW mega)
   LET X = expr             a variable; DEFINE F(X) = expr, a function
   ? unit                   the dimension of a unit and the units that fit
   LIST, DELETE X           the variables and functions; remove one
@@ -54,6 +56,8 @@ The switches come before the expression, in any order.
 
 Main commands (HELP at the prompt gives a summary of all):
   60 MPH = KM PER HOUR     a result in the unit asked for
+  100 km/h = m/s           the same with symbols: case counts in a word
+                           with a lower-case letter (mW milli, MW mega)
   LET X = expr             a variable; DEFINE F(X) = expr, a function
   ? unit                   the dimension of a unit and the units that fit
   LIST, DELETE X           the variables and functions; remove one

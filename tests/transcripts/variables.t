@@ -74,13 +74,13 @@ or
 or
   LET <variable name> := <expression>
 >Assigned.
->Assigned.
+>Syntax error.
+--> 8
 >Unbalanced parenthesis.
 >Computational error.
 >Unknown function.
 >PREVIOUS = <NULL>\s
 Z = 0
-W = 7
 >
 
 === the replace question: y and Y replace; n, empty and other answers add a record
@@ -237,9 +237,9 @@ stdout:
 >Bad function definition.
 >Bad function definition.
 >Unbalanced parenthesis.
->Defined.
->F(X) = 2
->
+>Syntax error.
+--> 3
+>>
 
 === DEFINE of an existing name is Redefined and keeps its place
 args: /Q

@@ -62,7 +62,7 @@ namespace {
 // Hints are given only when the front end asks for them (at a terminal).
 TEST(Hints, UnknownWordsGetCloseNamesAndUnitsAfterASlashAreExplained) {
   Calc r;
-  r.session.set.hints = true;
+  r.session.set.hints = r.session.set.notes = true;
   for (const char* line : {"DIMENSION LENGTH", "DIMENSION TIME", "UNIT METER 1 LENGTH", "UNIT MILE 1609.344 METER",
                            "UNIT SECOND 1 TIME", "UNIT HR 3600 SECOND"})
     r.line(line);
@@ -70,14 +70,14 @@ TEST(Hints, UnknownWordsGetCloseNamesAndUnitsAfterASlashAreExplained) {
             "Syntax error.\n--> KILOMETRS = MILES\nUnknown unit KILOMETRS; did you mean KILOMETERS?\n");
   EXPECT_EQ(r.line("5 XQZW"), "Syntax error.\n--> XQZW\nUnknown unit XQZW.\n");
   EXPECT_EQ(r.line("2 3"), "Syntax error.\n--> 3\n");
-  EXPECT_EQ(r.line("100 MILE/HR"),
+  EXPECT_EQ(r.line("100 MILE / HR"),
             "(160934 METER / HR)\nHint: HR after / or * is read as a variable; for the unit write PER HR or leave a blank "
             "before it.\n");
   EXPECT_EQ(r.line("X / Y"), "(X / Y)\n");
   r.console.answers = {""};
   EXPECT_EQ(r.line("5 METER = MILEZ"),
             "Invalid unit specifier.\nUnknown unit MILEZ; did you mean MILE?\n LENGTH\nConvert to: 5 METER\n");
-  r.session.set.hints = false;
+  r.session.set.hints = r.session.set.notes = false;
   EXPECT_EQ(r.line("5 KILOMETRS = MILES"), "Syntax error.\n--> KILOMETRS = MILES\n");
 }
 

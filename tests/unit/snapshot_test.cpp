@@ -237,7 +237,7 @@ constexpr unsigned char handnodes[] = {SNAPNONE, NT_ADD, 2, NT_INTEGER, 1, 0, 0,
 
 Snapshot handmade(std::string_view bytes, bool usable = true) {
   return Snapshot{usable, bytes.size(), snapshothash(bytes), handtext, handvectors, handdims, handunits, {},
-                  handvars, {}, handnodes, 3};
+                  {}, handvars, {}, handnodes, 3};
 }
 
 TEST(Snapshot, RestoresOnlyTheBytesItWasMadeFrom) {

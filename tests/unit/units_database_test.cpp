@@ -180,7 +180,7 @@ TEST(StartupFile, EveryLineIsAcceptedWhenTyped) {
   ASSERT_EQ(answers.size(), lines.size());
   const std::map<std::string, std::string> confirmation = {
       {"DIMENSION", "Dimension defined.\n"}, {"UNIT", "Unit defined.\n"}, {"SCALE", "Scale defined.\n"},
-      {"LET", "Assigned.\n"}};
+      {"LET", "Assigned.\n"}, {"SYMBOL", "Symbol defined.\n"}};
   for (std::size_t i = 0; i < lines.size(); ++i) {
     const std::string command = lines[i].substr(0, lines[i].find(' '));
     const std::string name = lines[i].substr(command.size() + 1, lines[i].find(' ', command.size() + 1) - command.size() - 1);
@@ -236,6 +236,68 @@ TEST(Units, AgreeWithTheReferenceToNineDigits) {
         << rows[i].word << " should be " << rows[i].value << " " << rows[i].base << " (" << rows[i].source
         << "); the line " << lines[i] << " printed " << answers[i];
   }
+}
+
+struct Typed {
+  std::string line, value, base, check, capitals;
+};
+
+std::vector<Typed> typedtable() {
+  std::vector<Typed> rows;
+  std::istringstream in(slurp(sourcedir() / "tests" / "units" / "typed.tsv"));
+  for (std::string line; std::getline(in, line);) {
+    if (line.empty() || line[0] == '#') continue;
+    std::istringstream fields(line);
+    Typed row;
+    std::string capitals;
+    std::getline(fields, row.line, '\t');
+    std::getline(fields, row.value, '\t');
+    std::getline(fields, row.base, '\t');
+    std::getline(fields, row.check, '\t');
+    std::getline(fields, capitals, '\t');
+    for (std::size_t i = 0; i < capitals.size(); ++i) {
+      if (capitals[i] == '\\' && i + 1 < capitals.size()) {
+        row.capitals += capitals[i + 1] == 'n' ? '\n' : capitals[i + 1];
+        ++i;
+      } else {
+        row.capitals += capitals[i];
+      }
+    }
+    rows.push_back(row);
+  }
+  return rows;
+}
+
+// Quantities as people type them (km/h, mW, kohm, 5 mg/kg) against their values as GNU
+// units or a hand computation gives them, to a part in a million.
+TEST(Typed, ReadsWhatPeopleType) {
+  const auto rows = typedtable();
+  ASSERT_GE(rows.size(), 150u);
+  std::vector<std::string> lines;
+  for (const auto& row : rows) lines.push_back("((" + row.line + ") / (" + row.value + " " + row.base + ") - 1) * 1E6");
+  const auto answers = withdatabase().answers(lines);
+  ASSERT_EQ(answers.size(), rows.size()) << "a line printed more or less than one answer";
+  for (std::size_t i = 0; i < rows.size(); ++i) {
+    double error = 0;
+    EXPECT_TRUE(pure(answers[i], error) && std::fabs(error) < 1)
+        << rows[i].line << " should be " << rows[i].value << " " << rows[i].base << " (" << rows[i].check
+        << "); the line " << lines[i] << " printed " << answers[i];
+  }
+}
+
+// The same quantities typed in capitals read as they always did: case only counts where
+// a word has a lower-case letter.
+TEST(Typed, CapitalsReadAsBefore) {
+  const auto rows = typedtable();
+  std::vector<std::string> lines;
+  for (const auto& row : rows) {
+    std::string upper = row.line;
+    for (char& c : upper) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    lines.push_back(upper + " =");
+  }
+  const auto answers = withdatabase().answers(lines);
+  ASSERT_EQ(answers.size(), rows.size());
+  for (std::size_t i = 0; i < rows.size(); ++i) EXPECT_EQ(answers[i], rows[i].capitals) << lines[i];
 }
 
 struct Factor {
