@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Checks for the build tools, GNU readline, GoogleTest and groff, installing Debian's
+# Checks for the build tools, GNU readline, GoogleTest, groff, nlohmann-json,
+# pybind11 with Python's headers, pytest and pint, installing Debian's
 # packages when they are missing; with the argument "clang", for the fuzz build's
 # compiler instead.
 set -euo pipefail
@@ -18,6 +19,13 @@ else
   [ -f /usr/include/gtest/gtest.h ] || missing+=(libgtest-dev)
   [ -f /usr/include/readline/readline.h ] || missing+=(libreadline-dev)
   command -v groff >/dev/null 2>&1 || missing+=(groff-base)
+  [ -f /usr/include/nlohmann/json.hpp ] || missing+=(nlohmann-json3-dev)
+  # The Python module and its tests, and pint to measure it against.
+  command -v pkg-config >/dev/null 2>&1 || missing+=(pkg-config)
+  [ -f /usr/include/pybind11/pybind11.h ] || missing+=(pybind11-dev)
+  dpkg -s python3-dev >/dev/null 2>&1 || missing+=(python3-dev)
+  /usr/bin/python3 -c 'import pytest' >/dev/null 2>&1 || missing+=(python3-pytest)
+  /usr/bin/python3 -c 'import pint' >/dev/null 2>&1 || missing+=(python3-pint)
 fi
 [ ${#missing[@]} -eq 0 ] && exit 0
 echo "Installing missing packages: ${missing[*]}"

@@ -34,7 +34,8 @@ for f in tests/transcripts/fixtures/*.omx data/ombrelix.omx; do cp "$f" "$work/s
            "SAVE ALL " IMPROPER MIXED VARIABLES FUNCTIONS ON OFF PREVIOUS "<NULL>" " = " " := " PER "^" \
            AND OR NOT MOD "&&" "||" "!" "~" "\\" 0D 0x 0b 1E999 E-308 -0.0 2.0 "1/3" "(" ")" "," ";" \
            EXP LN LOG SQRT FACT SIN COS TAN ARCSIN ARCCOS ARCTAN INTEGRATE DERIVATIVE \
-           KILO MEGA MILLI MICRO NANO CENTI; do
+           ABS ROUND FLOOR CEIL MIN MAX SEARCH "?? " SCALE CELSIUS FAHRENHEIT DEGC DEGF "~/" \
+           KILO MEGA MILLI MICRO NANO CENTI SYMBOL PREFIXED km mW MW kWh "km/h" "m/s^2" mHz ohm; do
     printf '"%s"\n' "${w//\\/\\\\}"
   done
   awk 'toupper($1) == "UNIT" || toupper($1) == "DIMENSION" { print "\"" toupper($2) "\"" }' data/ombrelix.omx | sort -u

@@ -131,6 +131,8 @@ class Tables {
         return put(static_cast<std::uint16_t>(fracval(n).den), 2);
       case NT_REAL: return put(std::bit_cast<std::uint64_t>(realval(n)), 8);
       case NT_DIMNUM:
+        // A temperature reading has no form in the snapshot: such a file is read.
+        if (dimval(n).point) regular = false;
         put(std::bit_cast<std::uint64_t>(dimval(n).value), 8);
         return varint(vector(dimval(n).dims));
       default: break;

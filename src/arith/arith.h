@@ -32,6 +32,12 @@ struct Operator {
 };
 constexpr int NUMOPS = 17;
 extern const Operator optable[NUMOPS];
+// A temperature reading, a point of its scale.
+bool ispoint(const Node* n);
+// Fails the line when an operator other than + and - meets a reading; the
+// elementary functions refuse one with the same message.
+bool refusepoint(Session& s, int16_t type, const Node* a, const Node* b);
+extern const char* const pointscaled;
 
 // ---- functions --------------------------------------------------------------------------
 // Writes "name: kind error" on the error stream, after the console's output.
@@ -48,6 +54,16 @@ struct SpecialEntry { const char* name; Specialfn handler; };
 constexpr int NUMSPECIAL = 3;
 extern const SpecialEntry specialtable[NUMSPECIAL];
 Nodeptr factorial(Session& s, const Node* node);
+
+// The everyday functions keep their argument's type and dimension. one
+// handles ABS, ROUND, FLOOR and CEIL; MIN and MAX (the last two entries)
+// have none and refuse unlike dimensions with the unlike text. usage is
+// the message of a wrong number of arguments.
+using Onefn = Nodeptr (*)(Session&, const Node*);
+struct EverydayEntry { const char* name; Onefn one; const char* unlike; const char* usage; };
+constexpr int NUMEVERYDAY = 6;
+extern const EverydayEntry everydaytable[NUMEVERYDAY];
+Nodeptr calleveryday(Session& s, const Node* call, int index);
 
 // ---- evaluator ---------------------------------------------------------------------
 // Evaluation levels, and parentheses being parsed, at most.
@@ -70,5 +86,9 @@ extern const char* const toodeep;
 // arguments as written, but a user function's arguments may have been put
 // into them. Null with the error set when a fold fails.
 Nodeptr foldconstants(Session& s, Nodeptr tree);
+// A copy of a node of what is being evaluated; inside a function body whose
+// parameters are bound, with their numbers put in place of their names, as
+// the body would read had they been substituted.
+Nodeptr boundcopy(const Session& s, const Node* node);
 // Parses and evaluates one expression at the cursor; null with the error set.
 Nodeptr evaltext(Session& s, const char*& cursor);

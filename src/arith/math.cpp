@@ -89,7 +89,7 @@ Nodeptr keepcall(Session& s, const Node* call, Nodeptr v) {
   linknode(n.get(), copynode(k[0].get()));
   linknode(n.get(), std::move(v));
   for (std::size_t i = 2; i < k.size(); ++i) {
-    Nodeptr c = copynode(k[i].get());
+    Nodeptr c = boundcopy(s, k[i].get());
     if (!c) continue;
     c = foldconstants(s, std::move(c));
     if (s.failed() || !c) return nullptr;
@@ -113,13 +113,17 @@ Nodeptr callmath(Session& s, const Node* call, int index) {
   Nodeptr v = evaluate(s, child(call, 1));
   if (s.failed()) return nullptr;
   double x;
-  if (!v) return foldconstants(s, copynode(call));
+  if (!v) return foldconstants(s, boundcopy(s, call));
   switch (v->type) {
     case NT_INTEGER: x = intval(v.get()); break;
     case NT_FRACTION: x = static_cast<double>(fracval(v.get()).num) / fracval(v.get()).den; break;
     case NT_REAL: x = realval(v.get()); break;
     case NT_DIMNUM: {
       const Dimnum& d = dimval(v.get());
+      if (d.point) {
+        s.fail(E_USAGE, pointscaled);
+        return nullptr;
+      }
       x = d.value;
       if (index == M_SQRT) {
         Nodeptr r = newdimnum(s.pool, std::sqrt(d.value));
@@ -145,7 +149,7 @@ Nodeptr callmath(Session& s, const Node* call, int index) {
       break;
     }
     default:
-      return rewrites == s.rewrites ? keepcall(s, call, std::move(v)) : foldconstants(s, copynode(call));
+      return rewrites == s.rewrites ? keepcall(s, call, std::move(v)) : foldconstants(s, boundcopy(s, call));
   }
 
   const double y = mathtable[index].routine(s, x);

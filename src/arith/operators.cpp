@@ -59,6 +59,13 @@ Nodeptr computeerror(Session& s) {
 
 bool integers(const Node* a, const Node* b) { return a->type == NT_INTEGER && b->type == NT_INTEGER; }
 
+const char* const pointplus =
+    "Error: two temperature readings cannot be added. A reading minus a reading is a difference\n"
+    "(20 CELSIUS - 10 CELSIUS), and a reading plus a difference is a reading (20 CELSIUS + 5 DEGC).\n";
+const char* const pointafter =
+    "Error: a difference minus a temperature reading is no temperature; write the reading first\n"
+    "(20 CELSIUS - 5 DEGC).\n";
+
 // Addition and subtraction share their dimension check.
 Nodeptr addsub(Session& s, const Node* a, const Node* b, int sign) {
   Pool& pool = s.pool;
@@ -73,7 +80,20 @@ Nodeptr addsub(Session& s, const Node* a, const Node* b, int sign) {
     case NT_DIMNUM: {
       const Dimnum &x = dimval(a), &y = dimval(b);
       const double v = x.value + sign * y.value;
-      if (samedims(x, y)) return newdimnum(pool, v, x.dims);
+      if (samedims(x, y)) {
+        // A reading is a point: points differ by a difference, and a
+        // difference moves a point.
+        const char* refused = sign > 0 && x.point && y.point    ? pointplus
+                              : sign < 0 && !x.point && y.point ? pointafter
+                                                                : nullptr;
+        if (refused) {
+          s.fail(E_USAGE, refused);
+          return nullptr;
+        }
+        Nodeptr r = newdimnum(pool, v, x.dims);
+        dimval(r.get()).point = sign > 0 ? x.point || y.point : x.point && !y.point;
+        return r;
+      }
       s.warn(sign > 0 ? "Adding unlike dimensions!\n" : "Subtracting unlike dimensions!\n");
       return newdimnum(pool, v, DimVector{});
     }
@@ -82,6 +102,23 @@ Nodeptr addsub(Session& s, const Node* a, const Node* b, int sign) {
 }
 
 Nodeptr opadd(Session& s, const Node* a, const Node* b) { return addsub(s, a, b, 1); }
+
+}  // namespace
+
+bool ispoint(const Node* n) { return n && n->type == NT_DIMNUM && dimval(n).point; }
+
+const char* const pointscaled =
+    "Error: a temperature reading cannot be multiplied, divided or raised (2 * 20 CELSIUS is no\n"
+    "temperature). Use a difference (20 DEGC) or a temperature in kelvin (293.15 KELVIN).\n";
+
+bool refusepoint(Session& s, int16_t type, const Node* a, const Node* b) {
+  if (type == NT_ADD || type == NT_SUB || (!ispoint(a) && !ispoint(b))) return false;
+  s.fail(E_USAGE, pointscaled);
+  return true;
+}
+
+namespace {
+
 Nodeptr opsub(Session& s, const Node* a, const Node* b) { return addsub(s, a, b, -1); }
 
 Nodeptr opmul(Session& s, const Node* a, const Node* b) {

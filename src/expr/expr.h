@@ -4,14 +4,16 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <new>
 #include <string>
 #include <variant>
 #include <vector>
 
+#include "ombrelix.h"
 #include "units/units.h"
 
 struct Session;
-class Console;
+using ombrelix::Console;
 
 // ---- nodes --------------------------------------------------------------------
 // ORDER OPERATORS: operator nodes are NT_OPBASE + the operator's number in optable.
@@ -25,10 +27,27 @@ enum : int16_t {
 
 struct Fraction { int16_t num, den; };
 
-// Every node of a session is counted here from its making to its end.
+// Every node of a session is counted here from its making to its end, and
+// has its memory from here: most nodes live for a part of one line, so the
+// room of those that ended is handed out again before the heap is asked.
 struct Pool {
+  Pool() = default;
+  Pool(const Pool&) = delete;
+  Pool& operator=(const Pool&) = delete;
+
   long long live = 0;
   Console* console = nullptr;  // where the fatal out-of-memory stop reports
+
+  void* take(std::size_t size);
+  void give(void* room) noexcept;
+
+ private:
+  struct Spare { Spare* next; };
+  Spare* spare_ = nullptr;  // the room of ended nodes
+  // Blocks of room, carved from the front as nodes are made so that a short
+  // run touches only the pages it uses.
+  std::vector<std::unique_ptr<std::byte[]>> blocks_;
+  std::size_t used_ = 0;  // of the last block
 };
 
 struct Node;
@@ -37,7 +56,7 @@ using Children = std::vector<Nodeptr>;
 
 // A value or an expression tree. A name, a call (its name first, then the
 // arguments) and an operator own their parts.
-struct Node {
+struct Node final {
   int16_t type;
   int32_t height = 1;  // levels of the tree from this node down
   std::variant<std::monostate, std::string, int32_t, Fraction, double, Dimnum, Children> data;
@@ -47,6 +66,15 @@ struct Node {
   ~Node() { --pool->live; }
   Node(const Node&) = delete;
   Node& operator=(const Node&) = delete;
+
+  // Nodes are made only in a pool and go back to the one they came from.
+  static void* operator new(std::size_t size, Pool& p) { return p.take(size); }
+  static void operator delete(void* room, Pool& p) noexcept { p.give(room); }
+  static void operator delete(Node* node, std::destroying_delete_t) noexcept {
+    Pool& p = *node->pool;
+    node->~Node();
+    p.give(node);
+  }
 };
 
 // No tree may be deeper: the routines that walk trees recurse, and a tree
@@ -69,7 +97,7 @@ Node* linknode(Node* parent, Nodeptr child);
 // A deep copy in the same pool; null for null and for NT_NULL.
 Nodeptr copynode(const Node* node);
 bool samenode(const Node* a, const Node* b);
-bool isconstant(const Node* node);
+inline bool isconstant(const Node* node) { return node && node->type != NT_NAME && node->type < NT_CALL; }
 // Reports the pool's live nodes and ends the program.
 [[noreturn]] void nomemory(Pool& pool, const char* routine);
 

@@ -1,5 +1,7 @@
 // Number literals: integers in any base, backslash fractions, reals with a
 // point and an exponent, and a unit expression right after the number.
+#include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -63,11 +65,36 @@ Nodeptr makefraction(Pool& pool, long long num, long long den) {
 // converted in one go, so that it reads as the nearest real (and the largest
 // real does not overflow).
 double decimal(const char* whole, const char* wholeend, const char* frac, const char* fracend, long exponent) {
+  // In a buffer on the stack and through from_chars, which rounds as strtod
+  // does; strtod still takes what from_chars refuses (a real too large or
+  // too small, no digits at all).
+  char buf[128];
+  const auto nwhole = static_cast<std::size_t>(wholeend - whole), nfrac = static_cast<std::size_t>(fracend - frac);
+  if (nwhole + nfrac + 24 < sizeof buf) {
+    char* p = std::copy(whole, wholeend, buf);
+    *p++ = '.';
+    p = std::copy(frac, fracend, p);
+    *p++ = 'e';
+    p = std::to_chars(p, buf + sizeof buf - 1, exponent).ptr;
+    double v;
+    if (std::from_chars(buf, p, v).ec == std::errc()) return v;
+    *p = '\0';
+    return std::strtod(buf, nullptr);
+  }
   std::string text(whole, wholeend);
   text += '.';
   text.append(frac, fracend);
   text += 'e' + std::to_string(exponent);
   return std::strtod(text.c_str(), nullptr);
+}
+
+// Whether the unit text from begin to end ends in a PER, which was to put
+// what follows under the line: 6.5 L PER 100 KM is no sum.
+bool endsinper(const char* begin, const char* end) {
+  while (end > begin && iswhite(static_cast<unsigned char>(end[-1]))) --end;
+  const char* word = end;
+  while (word > begin && !iswhite(static_cast<unsigned char>(word[-1]))) --word;
+  return end - word >= 3 && upcase(word[0]) == 'P' && upcase(word[1]) == 'E' && upcase(word[2]) == 'R';
 }
 
 }  // namespace
@@ -186,9 +213,29 @@ Nodeptr getnumber(Session& ss, const char*& cursor, bool* minus) {
   if (reading && negated) *minus = false;
   else if (negated) scratch.value = -scratch.value;
 
+  // 5 FT 10 IN, 1 HR 30 MIN: a quantity right after one of the same
+  // dimension adds to it (and the one after that to it, and so on). Anything
+  // else after it is left to the parser, as it always was.
+  if (s != afternumber && !reading && hasdimension(scratch) && (isdigit10(*s) || *s == '.') &&
+      !endsinper(afternumber, s)) {
+    const char* next = s;
+    Nodeptr more;
+    {
+      const Probe quiet(ss);
+      more = getnumber(ss, next, nullptr);
+      if (ss.failed()) more.reset();
+    }
+    if (more && more->type == NT_DIMNUM && dimval(more.get()).dims == scratch.dims) {
+      scratch.value += dimval(more.get()).value;
+      reading = dimval(more.get()).point;  // a difference and a reading after it make a reading
+      s = next;
+    }
+  }
+
   Nodeptr result;
   if (s != afternumber) {
     result = newdimnum(pool, scratch.value, scratch.dims);
+    dimval(result.get()).point = reading;
   } else if (kind == FRACTION) {
     result = std::move(exactfraction);
   } else if (kind == INTEGER && magnitude >= INT32_MIN && magnitude <= INT32_MAX) {

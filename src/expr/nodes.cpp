@@ -22,10 +22,44 @@ void nomemory(Pool& pool, const char* routine) {
   std::_Exit(1);
 }
 
+namespace {
+constexpr std::size_t NODESPERBLOCK = 1024;
+constexpr std::size_t SLOT = (sizeof(Node) + alignof(Node) - 1) / alignof(Node) * alignof(Node);
+}  // namespace
+
+// Sanitized builds take every node from the heap.
+void* Pool::take(std::size_t size) {
+#ifdef OMBRELIX_SANITIZED
+  return ::operator new(size);
+#else
+  (void)size;  // always sizeof(Node): nothing derives from it
+  if (spare_) {
+    Spare* s = spare_;
+    spare_ = s->next;
+    return s;
+  }
+  if (blocks_.empty() || used_ == NODESPERBLOCK) {
+    blocks_.push_back(std::make_unique_for_overwrite<std::byte[]>(SLOT * NODESPERBLOCK));
+    used_ = 0;
+  }
+  return blocks_.back().get() + SLOT * used_++;
+#endif
+}
+
+void Pool::give(void* room) noexcept {
+#ifdef OMBRELIX_SANITIZED
+  ::operator delete(room);
+#else
+  spare_ = ::new (room) Spare{spare_};
+#endif
+}
+
 Nodeptr allocnode(Pool& pool, int16_t type) {
   try {
-    auto n = std::make_unique<Node>(pool, type);
-    if (type >= NT_CALL) n->data.emplace<Children>();
+    Nodeptr n(new (pool) Node(pool, type));
+    // Room for two children at once: an operator, or a call of one
+    // argument, then never grows its list.
+    if (type >= NT_CALL) n->data.emplace<Children>().reserve(2);
     return n;
   } catch (const std::bad_alloc&) {
     nomemory(pool, "allocnode");
@@ -98,6 +132,14 @@ Node* linknode(Node* parent, Nodeptr c) {
 Nodeptr copynode(const Node* node) {
   if (!node || node->type == NT_NULL) return nullptr;
   Nodeptr n = allocnode(*node->pool, node->type);
+  // Numbers, the most copied, without a visit of the payload.
+  switch (node->type) {
+    case NT_INTEGER: n->data = intval(node); return n;
+    case NT_FRACTION: n->data = fracval(node); return n;
+    case NT_REAL: n->data = realval(node); return n;
+    case NT_DIMNUM: n->data = dimval(node); return n;
+    default: break;
+  }
   if (!iscompound(node)) {
     try {
       std::visit([&](const auto& v) {
@@ -108,7 +150,15 @@ Nodeptr copynode(const Node* node) {
     }
     return n;
   }
-  for (const Nodeptr& kid : kids(node)) linknode(n.get(), copynode(kid.get()));
+  const Children& k = kids(node);
+  if (k.size() > 2) {
+    try {
+      kids(n.get()).reserve(k.size());
+    } catch (const std::bad_alloc&) {
+      nomemory(*node->pool, "linknode");
+    }
+  }
+  for (const Nodeptr& kid : k) linknode(n.get(), copynode(kid.get()));
   return n;
 }
 
@@ -131,6 +181,3 @@ bool samenode(const Node* a, const Node* b) {
   return true;
 }
 
-bool isconstant(const Node* node) {
-  return node && node->type != NT_NAME && !iscompound(node);
-}

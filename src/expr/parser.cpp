@@ -124,6 +124,29 @@ Nodeptr getoperand(Session& s, const char*& cursor, bool& minus) {
 
 constexpr int NEGATE = NT_NEG - NT_OPBASE;
 
+// A stack that holds its first few entries in place: an expression rarely
+// waits on more than a few operators, and every parenthesis parses one.
+template <class T, std::size_t N = 8>
+class Smallstack {
+ public:
+  void push_back(T v) {
+    if (n_ < N) here_[n_] = std::move(v);
+    else more_.push_back(std::move(v));
+    ++n_;
+  }
+  T& back() { return n_ <= N ? here_[n_ - 1] : more_.back(); }
+  void pop_back() {
+    --n_;
+    if (n_ >= N) more_.pop_back();
+    else here_[n_] = T{};
+  }
+
+ private:
+  T here_[N]{};
+  std::vector<T> more_;
+  std::size_t n_ = 0;
+};
+
 }  // namespace
 
 Nodeptr parseexpr(Session& s, const char*& cursor) {
@@ -133,9 +156,10 @@ Nodeptr parseexpr(Session& s, const char*& cursor) {
     upcaseall(text.data());
     s.tracetext("Parsing: '", text, "'\n");
   }
-  std::vector<int> ops{0};
-  std::vector<Nodeptr> operands;
-  operands.emplace_back();
+  Smallstack<int> ops;
+  ops.push_back(0);
+  Smallstack<Nodeptr> operands;
+  operands.push_back(nullptr);
   Nodeptr value;
 
   for (;;) {

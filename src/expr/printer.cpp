@@ -50,7 +50,9 @@ void printreal(const Session& s, std::string& out, double v, bool forfile) {
   } else if (std::isinf(v)) {
     out += v < 0 ? "-inf" : "inf";
   } else if (!forfile) {
-    appendf(out, "%.*g", s.set.digits, v);
+    // The same text as printf's "%.*g", without parsing a format each time.
+    char buf[32];
+    out.append(buf, std::to_chars(buf, buf + sizeof buf, v, std::chars_format::general, s.set.digits).ptr);
   } else {
     // The sign goes before the prefix; negative zero keeps it.
     if (std::signbit(v)) out += '-';
@@ -76,7 +78,8 @@ void putinteger(const Session& s, std::string& out, int32_t value, bool forfile)
   const long long magnitude = value < 0 ? -static_cast<long long>(value) : value;
   const char* sign = value < 0 ? "-" : "";
   if (base == 10) {
-    appendf(out, "%s%lld", sign, magnitude);
+    char buf[16];
+    out.append(buf, std::to_chars(buf, buf + sizeof buf, value).ptr);
   } else if (forfile && base != 2 && base != 16) {
     appendf(out, "%s0D%lld", sign, magnitude);
   } else {
@@ -106,7 +109,46 @@ void putfraction(const Session& s, std::string& out, Fraction f, bool forfile) {
   }
 }
 
+// A temperature reading is written as a reading of the first scale of its
+// dimension, so that it reads back as a reading: one whose value comes
+// back exactly, else a reading with a finite value taken back to nothing
+// and the base value added, which is exact. A scale that a dimension's
+// name hides reads as that dimension. False without such a scale.
+bool putreading(const Session& s, std::string& out, const Dimnum& d) {
+  for (const ScaleDef& c : s.units.scales) {
+    if (!samevector(c.dims, d.dims) || s.units.finddim(c.name)) continue;
+    const double guess = c.frombase(d.value);
+    double below = guess, above = guess;
+    for (int step = 0; step <= 4 && !std::isnan(d.value); ++step) {
+      for (const double x : {below, above}) {
+        if (c.tobase(x) != d.value || std::signbit(c.tobase(x)) != std::signbit(d.value)) continue;
+        printreal(s, out, x, true);
+        out += ' ' + c.name;
+        return true;
+      }
+      below = std::nextafter(below, -HUGE_VAL);
+      above = std::nextafter(above, HUGE_VAL);
+    }
+    const double start = std::isfinite(c.tobase(0)) ? 0 : -c.offset;
+    if (!std::isfinite(c.tobase(start))) continue;
+    // A not-a-number is an infinity taken away and added again.
+    const bool nan = std::isnan(d.value);
+    std::string dims;
+    putdims(s, dims, d.dims);
+    out += '(';
+    printreal(s, out, start, true);
+    out += ' ' + c.name + " - ";
+    printreal(s, out, nan ? HUGE_VAL : c.tobase(start), true);
+    out += dims + " + ";
+    printreal(s, out, nan ? HUGE_VAL : d.value, true);
+    out += dims + ')';
+    return true;
+  }
+  return false;
+}
+
 void putdimnum(const Session& s, std::string& out, const Dimnum& d, bool forfile) {
+  if (forfile && d.point && putreading(s, out, d)) return;
   if (forfile) {
     // In dimension names, which read back without touching the value; a
     // number without dimension is a number per nothing.

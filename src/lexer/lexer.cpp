@@ -1,7 +1,18 @@
 // The text routines every command relies on.
 #include "lexer/lexer.h"
 
+#include <algorithm>
+#include <array>
+#include <cstring>
+
 void squeeze(char* text) {
+  // Most lines are squeezed already: only a line with a blank at either end,
+  // a run of them or another white character is rewritten.
+  for (const char* p = text;; ++p) {
+    const auto c = static_cast<unsigned char>(*p);
+    if (!c) return;
+    if (iswhite(c) && (c != ' ' || p == text || !p[1] || iswhite(static_cast<unsigned char>(p[1])))) break;
+  }
   const char* in = text;
   char* out = text;
   while (*in) {
@@ -13,19 +24,26 @@ void squeeze(char* text) {
   while (out > text && iswhite(static_cast<unsigned char>(out[-1]))) *--out = '\0';
 }
 
+namespace {
+
+// The characters a word of several may hold: letters, digits, '_' and '.'.
+constexpr auto wordchars = [] {
+  std::array<bool, 256> t{};
+  for (int c = 0; c < 256; ++c) t[c] = isletter(c) || isdigit10(c) || c == '_' || c == '.';
+  return t;
+}();
+bool inword(char c) { return wordchars[static_cast<unsigned char>(c)]; }
+
+}  // namespace
+
 void getword(const char*& cursor, char* buf, std::size_t size) {
   skipwhite(cursor);
-  std::size_t n = 0;
-  auto put = [&](char c) {
-    if (n + 1 < size) buf[n++] = c;
-  };
-  auto inword = [](char c) { return isletter(c) || isdigit10(c) || c == '_' || c == '.'; };
-  if (*cursor) {
-    const char first = *cursor++;
-    put(first);
-    if (inword(first))
-      while (inword(*cursor)) put(*cursor++);
-  }
+  const char* const start = cursor;
+  if (*cursor && inword(*cursor++))
+    while (inword(*cursor)) ++cursor;
+  // A longer word is consumed whole but kept cut to size.
+  const std::size_t n = std::min(static_cast<std::size_t>(cursor - start), size - 1);
+  std::memcpy(buf, start, n);
   buf[n] = '\0';
 }
 

@@ -4,10 +4,11 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
-#include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
-#include <vector>
+
+#include "ombrelix.h"
 
 // True when both standard input and standard output are a terminal.
 bool isterminal();
@@ -16,22 +17,6 @@ bool isterminal();
 // passed on as the interrupt signal (after the terminal is restored) and
 // returned as 3.
 int readkey();
-
-// ---- line input at the terminal, through GNU readline ----------------------------
-// Reads one line at the terminal, showing the prompt; false at the end of
-// input (Ctrl-D on an empty line). remember puts a non-empty line in the
-// history. Ctrl-C drops the line being typed and shows the prompt afresh.
-// The first call loads the history of earlier runs and arranges for it to
-// be saved at exit.
-bool readline_input(const char* prompt, std::string& line, bool remember);
-// Candidates for Tab completion: given the text of the line before the word
-// and the word itself, the names that complete the word.
-using Completer = std::function<std::vector<std::string>(std::string_view before, std::string_view word)>;
-void setcompleter(Completer names);
-// Adds the lines of this run to ~/.ombrelix_history, which keeps the latest
-// 1000, when the home directory is writable; silent either way. It runs at
-// exit by itself.
-void savehistory();
 
 // ---- interrupts ---------------------------------------------------------------------
 // While on, Ctrl-C (SIGINT) only raises the flag that interrupted() reports,
@@ -55,7 +40,12 @@ std::string programdir(const char* argv0);
 // dev and ino get the file's identity.
 std::FILE* openregular(const char* path, std::uint64_t& dev, std::uint64_t& ino);
 
-enum class Saved { ok, noopen, failed };
+// Reads the file whole when it is a regular file of the given size; null
+// otherwise (a FIFO or a device is left unread: opening does not wait for a
+// writer).
+std::unique_ptr<char[]> readsized(const char* path, std::size_t size);
+
+using ombrelix::Saved;
 // Replaces the file at path (through symbolic links, its target) by data in
 // one step: a temporary file beside it is written, synced and renamed over
 // it, keeping the old file's permissions. On any failure the old file stays

@@ -8,10 +8,49 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <memory>
+#include <new>
 #include <string>
 #include <vector>
 
 #include "platform/platform.h"
+
+namespace {
+
+// A file descriptor closed on every way out.
+struct Fd {
+  int fd;
+  ~Fd() {
+    if (fd >= 0) close(fd);
+  }
+};
+
+}  // namespace
+
+std::unique_ptr<char[]> readsized(const char* path, std::size_t size) {
+  const Fd file{open(path, O_RDONLY | O_NONBLOCK | O_CLOEXEC)};
+  struct stat st;
+  if (file.fd < 0 || fstat(file.fd, &st) != 0 || !S_ISREG(st.st_mode) || static_cast<std::size_t>(st.st_size) != size)
+    return nullptr;
+  std::unique_ptr<char[]> bytes;
+  try {
+    bytes = std::make_unique_for_overwrite<char[]>(size + 1);
+  } catch (const std::bad_alloc&) {
+    return nullptr;
+  }
+  // Asking for one byte more tells that the file grew meanwhile; the end
+  // then comes with the second read.
+  std::size_t got = 0;
+  while (got <= size) {
+    const ssize_t n = read(file.fd, bytes.get() + got, size + 1 - got);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) break;
+    got += static_cast<std::size_t>(n);
+  }
+  if (got != size) bytes.reset();
+  return bytes;
+}
+
 
 std::FILE* openregular(const char* path, std::uint64_t& dev, std::uint64_t& ino) {
   // Without O_NONBLOCK opening a FIFO waits for a writer.

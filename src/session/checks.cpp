@@ -63,8 +63,7 @@ bool Symbols::wellformed() const {
     if (v->busy) return false;
   }
   for (auto f = funcs.begin(); f != funcs.end(); ++f) {
-    const auto it = funcindex_.find(f->name);
-    if (it == funcindex_.end() || std::list<FuncDef>::const_iterator(it->second) != f) return false;
+    if (funcindex_.find(f->name) != &*f) return false;
     if (!f->params || f->params->type != NT_CALL || !f->body) return false;
   }
   return true;

@@ -4,7 +4,7 @@
 
 #include "session/session.h"
 
-Session::Session(Console& c) : console(&c) { pool.console = &c; }
+Session::Session(Console& c, Host& h) : console(&c), host(&h) { pool.console = &c; }
 
 namespace {
 

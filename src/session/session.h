@@ -8,36 +8,15 @@
 #include <vector>
 
 #include "expr/expr.h"
+#include "ombrelix.h"
 #include "symbols/symbols.h"
 #include "units/units.h"
 
-// ---- the console ----------------------------------------------------------------
-// What the core prints and asks goes through here; the program's console
-// wraps standard I/O and the terminal, tests use one in memory.
-class Console {
- public:
-  virtual ~Console() = default;
-  // Appends text to standard output.
-  virtual void out(std::string_view text) = 0;
-  // Writes text on the error stream, after everything written to standard output.
-  virtual void err(std::string_view text) = 0;
-  // A diagnostic about the line (an error or a warning); it goes with the
-  // output unless the console keeps the two apart.
-  virtual void warn(std::string_view text) { out(text); }
-  // A remark that is no fault (a file redefines a built-in name): shown
-  // where warnings are, but it does not count as a failure.
-  virtual void note(std::string_view text) { warn(text); }
-  // Shows the prompt and reads one line of answer (without its line end);
-  // false at the end of input.
-  virtual bool ask(std::string_view prompt, std::string& answer) = 0;
-  // Waits for one key behind "Press any key to continue "; 27 is Escape, 0 a
-  // key that sends a sequence. Without a terminal it returns 0 at once.
-  virtual int key() = 0;
-  // Pushes out what standard output holds.
-  virtual void flush() {}
-  // True once the user asked to stop the line being worked on.
-  virtual bool interrupted() { return false; }
-};
+// The console and the host are the embedder's (ombrelix.h): the core's only
+// doors to the outside.
+using ombrelix::Console;
+using ombrelix::Fileid;
+using ombrelix::Host;
 
 // ---- errors ---------------------------------------------------------------------
 enum : int16_t {
@@ -55,21 +34,12 @@ struct Settings {
   bool unattended = false;  // nobody answers: no "Convert to: ", replacing needs no yes
   bool hints = false;       // a person at the terminal: unknown words get close names
   bool notes = false;       // someone reads the diagnostics: doubtful readings are named
-  // Set by embedders that run untrusted lines (the fuzzers): SYSTEM is
-  // refused, and LOAD and SAVE take only names in the working directory.
-  bool confined = false;
   // Script mode, from the end of start-up: the diagnostics of a definitions
   // file's lines are shown, each behind the file's name and the line's number.
   bool script = false;
   // Every file LOAD reads may run SYSTEM and SAVE, as with LOAD TRUSTED.
   bool trustall = false;
   bool operator==(const Settings&) const = default;
-};
-
-// A file's identity: its device and inode.
-struct Fileid {
-  std::uint64_t dev = 0, ino = 0;
-  bool operator==(const Fileid&) const = default;
 };
 
 // A definitions file being read.
@@ -96,11 +66,12 @@ struct StartupMark {
 };
 
 struct Session {
-  explicit Session(Console& c);
+  explicit Session(Console& c, Host& h = ombrelix::posixhost());
   Session(const Session&) = delete;
   Session& operator=(const Session&) = delete;
 
   Console* console;
+  Host* host;  // files, SYSTEM and free memory
   Settings set;
   Pool pool;       // counts the live nodes; declared before every holder of nodes
   Units units;
@@ -126,6 +97,14 @@ struct Session {
   // evaluated tree is its input with the constants folded.
   long long rewrites = 0;
   long tracelines = 0;              // trace lines the current line has shown
+  // The parameters of the user function whose body is being evaluated as it
+  // stands, each bound to its argument's value (null where none was given);
+  // null while a copied body, a variable's value or a line is evaluated.
+  struct Frame {
+    const Children* params;
+    const Node* const* values;
+  };
+  const Frame* frame = nullptr;
   // How the current line's doubtful words were read, shown after its result.
   std::vector<std::string> notes;
 

@@ -38,9 +38,11 @@ void dohelp(Session& s, char*) {
       "You may type a command or an expression for immediate evaluation.\n"
       "Operators are: + - * / ^ ! not and or mod ( )\n"
       "Built in functions are: exp(), ln(), log(), sqrt(), fact(), sin(), cos(),\n"
-      "  tan(), arcsin(), arccos(), arctan(), integrate(f,a,b[,p]), derivative(e).\n"
+      "  tan(), arcsin(), arccos(), arctan(), integrate(f,a,b[,p]), derivative(e),\n"
+      "  abs(), round(), floor(), ceil(), min(a,b,...), max(a,b,...).\n"
       "Built in commands are: HELP, QUIT, INFO, LET, DEFINE, LIST, DELETE, FACTOR,\n"
-      "  TRACE, FRACTION, BASE, DIGITS, DIMENSION, UNIT, ?, SAVE, LOAD, and SYSTEM.\n");
+      "  TRACE, FRACTION, BASE, DIGITS, DIMENSION, UNIT, ?, SEARCH (or ?\?), SAVE,\n"
+      "  LOAD, and SYSTEM.\n");
 }
 
 void doinfo(Session& s, char*) {
@@ -48,7 +50,7 @@ void doinfo(Session& s, char*) {
   s.say("Compiled on %s at %s with %s %ld.\n", __DATE__, __TIME__, compilername(), compilerversion());
   s.say("Maximum fundamental dimensions: %d\n", MAXDIMS);
   s.say("There are currently %lld nodes allocated.\n", s.pool.live);
-  s.say("At least %luK of memory is available.\n", freememory() / 1024);
+  s.say("At least %luK of memory is available.\n", s.host->freememory() / 1024);
 }
 
 void doquit(Session& s, char*) { s.quit = true; }
@@ -119,11 +121,10 @@ void dofraction(Session& s, char* args) {
 }
 
 void dosystem(Session& s, char* args) {
-  // The command writes to the same console; what we printed must come first.
-  if (s.set.confined) return s.fail(E_USAGE, "Error: Unable to run shell.\n");
   if (refused(s, "SYSTEM", "run commands")) return;
+  // The command writes to the same console; what we printed must come first.
   s.console->flush();
-  if (runcommand(args) != 0) s.fail(E_USAGE, "Error: Unable to run shell.\n");
+  if (s.host->system(args) != 0) s.fail(E_USAGE, "Error: Unable to run shell.\n");
 }
 
 // ---- FACTOR: divisor pairs and the prime factorization, by trial division ----

@@ -21,6 +21,7 @@ void dodelete(Session& s, char* args);
 void doload(Session& s, char* args);
 void dosave(Session& s, char* args);
 void doquery(Session& s, char* args);
+void dosearch(Session& s, char* args);
 void dosymbol(Session& s, char* args);
 
 // Fails a command's line with a syntax error at rest, the text left over

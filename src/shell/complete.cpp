@@ -55,6 +55,7 @@ std::vector<std::string> completions(const Session& s, std::string_view before, 
   for (const FuncDef& f : s.symbols.funcs) offer(f.name, "(");
   for (const MathEntry& m : mathtable) offer(m.name, "(");
   for (const SpecialEntry& e : specialtable) offer(e.name, "(");
+  for (const EverydayEntry& e : everydaytable) offer(e.name, "(");
 
   std::sort(out.begin(), out.end());
   out.erase(std::unique(out.begin(), out.end()), out.end());

@@ -1,5 +1,6 @@
 // The commands that declare and remove: DIMENSION, UNIT, SCALE, LET,
 // DEFINE, DELETE, and LIST which shows the user's symbols.
+#include <charconv>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
@@ -40,7 +41,10 @@ bool plaindecimal(const char*& s, double& value) {
       p = e;
     }
   }
-  value = std::strtod(std::string(s, p).c_str(), nullptr);
+  // from_chars rounds as strtod does; strtod takes what it refuses (a leading
+  // plus, a real out of range).
+  const auto [end, ec] = std::from_chars(s, p, value);
+  if (ec != std::errc() || end != p) value = std::strtod(std::string(s, p).c_str(), nullptr);
   s = p;
   return true;
 }

@@ -1,5 +1,6 @@
 // The line dispatcher: every line, typed, given on the command line or read
 // from a file, is a command of commandtable or an expression.
+#include <algorithm>
 #include <cstring>
 #include <iterator>
 
@@ -9,21 +10,26 @@
 
 namespace {
 
+// Commands added later match only where the line could not have been a
+// working expression: WHOLE as a whole word, before a blank, '=' or the
+// end, so that lines such as DIGITSUM(5) stay the expressions they were;
+// NAMED only before a blank and a name, so that SYMBOL + 1 stays a formula;
+// ONEWORD only before a blank and one word that ends the line, so that with
+// a variable of that name SEARCH + 1, SEARCH alone and SEARCH ORBIT (SEARCH
+// OR BIT) still compute.
+enum Match { PREFIX, WHOLE, NAMED, ONEWORD };
+
 struct Command {
   const char* word;
   void (*handler)(Session& s, char* args);
-  // Later commands match only as a whole word, before a blank, '=' or the
-  // end, so that lines such as DIGITSUM(5) stay the expressions they were.
-  bool whole = false;
-  // And only before a blank and a name, so that SYMBOL + 1 stays a formula.
-  bool named = false;
+  Match match = PREFIX;
 };
 
 // Matched by prefix, in this order: LETTER=5 is LET with TER=5.
 const Command commandtable[] = {
     {"DIMENSION", dodimension},
     {"UNIT",      dounit},
-    {"SCALE",     doscale, true},
+    {"SCALE",     doscale, WHOLE},
     {"LET",       dolet},
     {"DEFINE",    dodefine},
     {"FRACTION",  dofraction},
@@ -34,6 +40,7 @@ const Command commandtable[] = {
     {"LOAD",      doload},
     {"INFO",      doinfo},
     {"HELP",      dohelp},
+    {"??",        dosearch},
     {"?",         doquery},
     {"SYSTEM",    dosystem},
     {"QUIT",      doquit},
@@ -41,8 +48,9 @@ const Command commandtable[] = {
     {"BYE",       doquit},
     {"BASE",      dobase},
     {"TRACE",     dotrace},
-    {"DIGITS",    dodigits, true},
-    {"SYMBOL",    dosymbol, true, true},
+    {"DIGITS",    dodigits, WHOLE},
+    {"SYMBOL",    dosymbol, NAMED},
+    {"SEARCH",    dosearch, ONEWORD},
 };
 
 const char* const errormessages[] = {
@@ -80,19 +88,42 @@ void echo(Session& s, const char* rest) {
   s.warnf("--> %s\n", visible(text).c_str());
 }
 
+// A word after the command word that a binary word operator begins is
+// read by the expression parser as that operator (ORBIT as OR BIT).
+bool takes(Match match, const char* rest) {
+  if (match == WHOLE) return !*rest || *rest == ' ' || *rest == '=';
+  if (match == NAMED) return *rest == ' ' && isletter(static_cast<unsigned char>(rest[1]));
+  if (match != ONEWORD) return true;
+  const char* word = rest + 1;
+  if (*rest != ' ' || !(isletter(*word) || isdigit10(*word))) return false;
+  const char* p = word;
+  while (isletter(*p) || isdigit10(*p) || *p == '_' || *p == '.') ++p;
+  if (*p) return false;
+  for (const Operator& op : optable) {
+    if (op.kind != OK_BINARY || !isletter(*op.name)) continue;
+    const std::size_t n = std::strlen(op.name);
+    std::size_t i = 0;
+    while (i < n && upcase(word[i]) == op.name[i]) ++i;
+    if (i == n) return false;
+  }
+  return true;
+}
+
 void runline(Session& s, char* line) {
   squeeze(line);
   for (char* p = line; *p && !iswhite(static_cast<unsigned char>(*p)); ++p) *p = upcase(*p);
   if (!*line) return;
 
+  // Most lines are expressions, which the first letter alone tells from
+  // nearly every command.
   for (const Command& c : commandtable) {
     if (line[0] != c.word[0]) continue;
     const std::size_t len = std::strlen(c.word);
     if (std::strncmp(line, c.word, len) != 0) continue;
-    if (c.whole && line[len] && line[len] != ' ' && line[len] != '=') continue;
-    if (c.named && !(line[len] == ' ' && isletter(static_cast<unsigned char>(line[len + 1])))) continue;
+    if (!takes(c.match, line + len)) continue;
+    // The line is squeezed already: only the blank after the word goes.
     char* rest = line + len;
-    squeeze(rest);
+    if (*rest == ' ') ++rest;
     c.handler(s, rest);
     if (s.failed()) {
       showerror(s);
@@ -141,4 +172,20 @@ void doline(Session& s, char* line) {
     for (const std::string& n : s.notes) s.console->note(n);
   s.notes.clear();
   if (s.failed()) ++s.failedlines;
+}
+
+bool setline(Session& s, char* buf, std::string_view text) {
+  std::size_t n = std::min(text.find('\0'), text.size());
+  while (n > 0 && iswhite(static_cast<unsigned char>(text[n - 1]))) --n;
+  if (n >= LINESIZE) {
+    s.clearerror();
+    s.warnf("Line too long: %zu characters, where %zu fit. Nothing of it was done.\n", n, LINESIZE - 1);
+    s.fail(E_USAGE);
+    ++s.failedlines;
+    buf[0] = '\0';
+    return false;
+  }
+  std::memcpy(buf, text.data(), n);
+  buf[n] = '\0';
+  return true;
 }

@@ -6,7 +6,9 @@
 #include <cerrno>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <iterator>
 #include <string>
 
@@ -80,20 +82,66 @@ typename List::const_iterator after(const List& list, const T* mark) {
   return list.cbegin();
 }
 
-// One line of a file, whatever its length, without its line end; false at
-// the end of the file, and after a read error, whose cut line is dropped.
-// The dispatcher stops at a NUL byte, so what follows one is not even kept.
-bool fileline(std::FILE* f, std::string& line) {
-  line.clear();
-  int c = std::getc(f);
-  if (c == EOF) return false;
-  bool cut = false;
-  for (; c != EOF && c != '\n'; c = std::getc(f)) {
-    if (c == '\0') cut = true;
-    if (!cut) line += static_cast<char>(c);
+// The lines of a file, whatever their length, without their line ends. The
+// file is read in large blocks, so that a definitions file of usual size
+// comes in one read, and lines are found with memchr; a large file never
+// needs more room than a block and its longest line. The dispatcher stops
+// at a NUL byte, so what follows one on its line is not even kept. After a
+// read error the line it cut is dropped: running it would do something else.
+class Filelines {
+ public:
+  // Size is what the file is thought to hold: its blocks are no larger
+  // than it needs, so a short file touches no more memory than its own.
+  Filelines(std::FILE* f, std::uintmax_t size)
+      : f_(f), room_(static_cast<std::size_t>(std::clamp<std::uintmax_t>(size + 1, 4096, BLOCK))) {}
+  // False at the end of the file, and after a read error (see failed).
+  bool next(std::string& line) {
+    line.clear();
+    bool any = false, cut = false;
+    while (fill()) {
+      any = true;
+      const char* from = block_.data() + pos_;
+      const std::size_t left = block_.size() - pos_;
+      const auto* end = static_cast<const char*>(std::memchr(from, '\n', left));
+      const std::size_t n = end ? static_cast<std::size_t>(end - from) : left;
+      if (!cut) {
+        const auto* nul = static_cast<const char*>(std::memchr(from, '\0', n));
+        line.append(from, nul ? static_cast<std::size_t>(nul - from) : n);
+        cut = nul != nullptr;
+      }
+      pos_ += n;
+      if (end) {
+        ++pos_;
+        return true;
+      }
+    }
+    return any && !failed();
   }
-  return !std::ferror(f);
-}
+  bool failed() const { return std::ferror(f_) != 0; }
+  int error() const { return error_; }  // the errno of the read error
+
+ private:
+  static constexpr std::size_t BLOCK = 1 << 18;
+  bool fill() {
+    if (pos_ < block_.size()) return true;
+    if (ended_) return false;
+    block_.resize(room_);
+    const std::size_t n = std::fread(block_.data(), 1, room_, f_);
+    if (std::ferror(f_)) error_ = errno;
+    block_.resize(n);
+    pos_ = 0;
+    ended_ = n < room_;
+    // A file that grew, or was larger than said, gets larger blocks.
+    room_ = std::min(2 * room_, BLOCK);
+    return n > 0;
+  }
+  std::FILE* f_;
+  std::size_t room_;
+  std::string block_;
+  std::size_t pos_ = 0;
+  bool ended_ = false;
+  int error_ = 0;
+};
 
 // Runs every line through the dispatcher, silently, once its comment is cut
 // off; each line gets a buffer of its own size. A byte-order mark before the
@@ -111,8 +159,8 @@ bool runlines(Session& s, Loadframe frame, Next next) {
     s.loading.back().line = ++number;
     if (number == 1 && line.starts_with("\xEF\xBB\xBF")) line.erase(0, 3);
     if (const std::size_t semicolon = line.find(';'); semicolon != std::string::npos) line.resize(semicolon);
-    squeeze(line.data());
-    if (line[0]) doline(s, line.data());
+    // The dispatcher squeezes the line itself, and a blank one does nothing.
+    doline(s, line.data());
     // What the file defined so far stays.
     if (s.console->interrupted()) {
       s.say("Interrupted at line %ld of %s.\n", number, visible(s.loading.back().name).c_str());
@@ -142,8 +190,6 @@ void loadproblem(Session& s, const std::string& message) {
   if (s.set.verbose || s.set.script) s.warn(message);
   else if (s.loadproblem.empty()) s.loadproblem = message;
 }
-
-bool confinedpath(const Session& s, const char* path) { return s.set.confined && std::strchr(path, '/'); }
 
 }  // namespace
 
@@ -225,7 +271,7 @@ bool readfile(Session& s, const char* path, bool trusted) {
     return false;
   }
   Fileid id;
-  const File file(confinedpath(s, path) ? nullptr : openregular(path, id.dev, id.ino));
+  const File file(s.host->open(path, id));
   if (!file.f) {
     loadproblem(s, "Can't open " + name + "\n");
     return false;
@@ -238,20 +284,22 @@ bool readfile(Session& s, const char* path, bool trusted) {
       return false;
     }
   }
-  return readstream(s, file.f, path, trusted, id);
+  std::error_code unknown;
+  const std::uintmax_t size = std::filesystem::file_size(path, unknown);
+  return readstream(s, file.f, path, trusted, id, unknown ? 0 : size);
 }
 
-bool readstream(Session& s, std::FILE* f, const char* path, bool trusted, Fileid id) {
-  long lines = 0;
-  int readerror = 0;
+bool readstream(Session& s, std::FILE* f, const char* path, bool trusted, Fileid id, std::uintmax_t size) {
+  Filelines lines(f, size);
+  long count = 0;
   const bool ok = runlines(s, Loadframe{id, path, 0, trusted}, [&](std::string& line) {
-    if (fileline(f, line)) return ++lines, true;
-    if (std::ferror(f)) readerror = errno;
-    return false;
+    if (!lines.next(line)) return false;
+    ++count;
+    return true;
   });
-  if (readerror) {
-    loadproblem(s, "Can't read " + visible(path) + " at line " + std::to_string(lines + 1) + ": " +
-                       std::strerror(readerror) + "\n");
+  if (lines.failed()) {
+    loadproblem(s, "Can't read " + visible(path) + " at line " + std::to_string(count + 1) + ": " +
+                       std::strerror(lines.error()) + "\n");
     return false;
   }
   return ok;
@@ -276,13 +324,19 @@ bool refused(Session& s, const char* command, const char* what) {
   return true;
 }
 
+std::string expandhome(const char* path) {
+  const char* home = std::getenv("HOME");
+  if (path[0] != '~' || path[1] != '/' || !home || !*home) return path;
+  return home + std::string(path + 1);
+}
+
 void doload(Session& s, char* args) {
   // A file may pass trust on only if it has it; --trust gives it to all.
   const bool asked = std::strncmp(args, "TRUSTED ", 8) == 0;
   const char* path = asked ? args + 8 : args;
   const bool trusted = s.set.trustall || (asked && s.trusted());
   if (s.traceline()) s.say("Loading '%s'...\n", visible(path).c_str());
-  if (!readfile(s, path, trusted)) {
+  if (!readfile(s, expandhome(path).c_str(), trusted)) {
     // The LOAD in a file that failed makes the LOAD of that file fail.
     if (!s.loading.empty()) s.loading.back().loadfailed = true;
     return s.fail(E_USAGE);
@@ -293,12 +347,13 @@ void doload(Session& s, char* args) {
 void dosave(Session& s, char* args) {
   if (refused(s, "SAVE", "write files")) return;
   const bool all = std::strncmp(args, "ALL ", 4) == 0;
-  const char* path = all ? args + 4 : args;
-  s.say("Saving '%s'...\n", visible(path).c_str());
+  const std::string file = expandhome(all ? args + 4 : args);
+  const char* path = file.c_str();
+  s.say("Saving '%s'...\n", visible(all ? args + 4 : args).c_str());
   std::string reason;
   // What was printed comes first, should the file be the console itself.
   s.console->flush();
-  const Saved result = confinedpath(s, path) ? Saved::noopen : writeatomic(path, savedtext(s, all), reason);
+  const Saved result = s.host->save(path, savedtext(s, all), reason);
   if (result == Saved::ok) {
     if (s.set.verbose) s.out("Done.\n");
     return;

@@ -2,21 +2,52 @@
 // requested unit with the "Convert to: " dialogue, and the ? command with
 // its paged listing.
 #include <cmath>
+#include <algorithm>
+#include <cstdlib>
 #include <cstring>
+#include <limits>
 #include <string>
+#include <vector>
 
+#include "arith/arith.h"
 #include "shell/commands.h"
 #include "shell/shell.h"
 
 namespace {
 
-void showvalue(Session& s, double value, std::string_view unit) {
-  std::string text;
-  printreal(s, text, value);
-  text += ' ';
-  text += unit;
-  text += '\n';
-  s.out(text);
+// The vector of the fundamental dimensions the session has.
+std::vector<int> dimlist(const Session& s, const DimVector& v) {
+  return std::vector<int>(v.e, v.e + std::min<int>(s.units.dimcount, MAXDIMS));
+}
+
+// Without the blanks around it: a target keeps those it was typed with.
+std::string_view trimmed(std::string_view text) {
+  while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
+  while (!text.empty() && text.back() == ' ') text.remove_suffix(1);
+  return text;
+}
+
+// The console gets the value typed, with the line it would print.
+void hand(Session& s, const ombrelix::Result& r, const std::string& printed) {
+  s.console->result(r, printed + '\n');
+}
+
+void showvalue(Session& s, double value, std::string_view unit, const DimVector& dims) {
+  if (!s.console->typed()) {
+    std::string text;
+    printreal(s, text, value);
+    ((text += ' ') += unit) += '\n';
+    s.out(text);
+    return;
+  }
+  ombrelix::Result r;
+  r.kind = ombrelix::Kind::dimensioned;
+  r.value = value;
+  printreal(s, r.number, value);
+  r.unit = trimmed(unit);
+  r.shown = r.number + ' ' + r.unit;
+  r.dims = dimlist(s, dims);
+  hand(s, r, r.number + ' ' + std::string(unit));
 }
 
 // Unit texts are cut to their size, and read up to a NUL byte.
@@ -25,14 +56,207 @@ void cut(std::string& text) {
   if (text.size() >= UNITTEXTSIZE) text.resize(UNITTEXTSIZE - 1);
 }
 
+// The scale whose degree the answer names (DEGF for FAHRENHEIT, also after
+// a number), unless that unit is the one temperatures are shown in (a scale
+// counted in KELVIN leaves KELVIN the absolute unit it is).
+const ScaleDef* degreenamed(const Session& s, const std::string& answer) {
+  char word[WORDSIZE];
+  const char* p = answer.c_str();
+  getword(p, word);
+  if (isdigit10(word[0]) || word[0] == '.') getword(p, word);
+  upcaseall(word);
+  skipwhite(p);
+  if (*p) return nullptr;
+  for (const ScaleDef& c : s.units.scales) {
+    Dimnum d;
+    d.dims = c.dims;
+    std::string complaints;  // only the name matters here
+    if (c.step == defaultunit(s, d, &complaints)) continue;
+    std::string single = word;
+    singular(single.data());
+    if (c.step == word || c.step == single.c_str()) return &c;
+  }
+  return nullptr;
+}
+
+// Fails the line when a reading is to be shown in a degree unit, which
+// would read back as a difference; each part of a split target counts.
+bool degreerefused(Session& s, const Node* node, const std::string& answer) {
+  if (!dimval(node).point) return false;
+  for (std::size_t at = 0; at <= answer.size();) {
+    const std::size_t end = std::min(answer.find(';', at), answer.size());
+    if (const ScaleDef* c = degreenamed(s, answer.substr(at, end - at))) {
+      s.fail(E_USAGE, "Error: a temperature reading is shown in a scale (= " + c->name + ") or in kelvin;\n" +
+                          c->step + " is for a difference (20 CELSIUS - 10 CELSIUS = " + c->step + ").\n");
+      return true;
+    }
+    at = end + 1;
+  }
+  return false;
+}
+
+// Names each dimension a target left over.
+void incompatible(Session& s, const DimVector& left) {
+  for (int i = 0; i < MAXDIMS; ++i) {
+    if (left.e[i]) {
+      const DimensionDef* d = s.units.nthdim(i);
+      s.warnf("%s DIMENSION INCOMPATIBILITY.\n", d ? d->name.c_str() : "?");
+    }
+  }
+}
+
+// Reads a whole target into work (the value divided by its units); 0 when it
+// is units and nothing else, as the reader counts.
+int16_t intarget(Session& s, const char* text, Dimnum& work, bool* reading = nullptr) {
+  const char* p = text;
+  const int16_t code = getunit(s, p, -1, work, reading, true);
+  skipwhite(p);
+  return *p ? -1 : code;
+}
+
+// The vector of one ANGLE, when ANGLE is a fundamental dimension.
+const DimVector* anglevector(const Session& s) {
+  const DimensionDef* angle = s.units.finddim("ANGLE");
+  if (!angle) return nullptr;
+  int ones = 0, others = 0;
+  for (const int16_t e : angle->dims.e) (e == 1 ? ones : others) += e != 0;
+  return ones == 1 && others == 0 ? &angle->dims : nullptr;
+}
+
+// A target of another vector than the value's that still has an answer:
+// the inverse vector (fuel economy against consumption, pace against speed)
+// converts the reciprocal, and a vector apart only by a power of ANGLE
+// takes the angle in radians (torque times revolutions per minute is
+// power). Work gets the answer; false when there is none.
+bool otherway(Session& s, const Dimnum& value, const char* target, Dimnum& work) {
+  Dimnum inverse;
+  inverse.value = 1 / value.value;
+  for (int i = 0; i < MAXDIMS; ++i) inverse.dims.e[i] = static_cast<int16_t>(-value.dims.e[i]);
+  bool reciprocal = false;
+  {
+    const Probe quiet(s);
+    reciprocal = intarget(s, target, inverse) == 0 && !hasdimension(inverse);
+  }
+  if (reciprocal) {
+    work = inverse;
+    s.note("Note: reciprocal conversion\n");
+    return true;
+  }
+  if (const DimVector* angle = anglevector(s)) {
+    int slot = 0;
+    while (slot < MAXDIMS && !angle->e[slot]) ++slot;
+    bool onlyangle = true;
+    for (int i = 0; i < MAXDIMS; ++i)
+      if (i != slot && work.dims.e[i]) onlyangle = false;
+    if (onlyangle) {
+      work.dims = DimVector{};
+      s.note("Note: angle taken in radians\n");
+      return true;
+    }
+  }
+  return false;
+}
+
+// Shows the value split over the units of a target such as FT; IN or
+// H; MIN; S, the biggest first and the last carrying the rest, in a form that
+// reads back as input; false after saying what is wrong with the target.
+bool showmixed(Session& s, const Dimnum& value, const std::string& target) {
+  struct Part {
+    std::string text;
+    double size;  // one of it in base units
+  };
+  std::vector<Part> parts;
+  for (std::size_t at = 0; at <= target.size();) {
+    const std::size_t end = std::min(target.find(';', at), target.size());
+    std::string text = target.substr(at, end - at);
+    squeeze(text.data());
+    text.resize(std::strlen(text.c_str()));
+    at = end + 1;
+    Dimnum unit;
+    unit.dims = value.dims;
+    if (text.empty() || intarget(s, text.c_str(), unit) != 0) {
+      if (!s.failed()) s.warn("Invalid unit specifier.\n");
+      return false;
+    }
+    if (hasdimension(unit)) {
+      incompatible(s, unit.dims);
+      return false;
+    }
+    parts.push_back({text, 1 / unit.value});
+  }
+  std::stable_sort(parts.begin(), parts.end(), [](const Part& a, const Part& b) { return a.size > b.size; });
+  const bool negative = value.value < 0;
+  double rest = std::fabs(value.value);
+  std::vector<double> counts;
+  for (std::size_t i = 0; i + 1 < parts.size(); ++i) {
+    // A remainder a hair short of a whole unit is that unit, rounding aside.
+    const double quotient = rest / parts[i].size;
+    double count = std::floor(quotient);
+    if (quotient - count > 1 - 1e-9) count += 1;
+    if (!std::isfinite(count)) count = 0;
+    counts.push_back(count);
+    rest = std::max(0.0, std::fma(-count, parts[i].size, rest));
+    // A few units in the last place of the value are the rounding of the
+    // parts, not a remainder: 3 FEET = FT; IN is 3 FT 0 IN.
+    if (rest <= std::fabs(value.value) * 8 * std::numeric_limits<double>::epsilon()) rest = 0;
+  }
+  // What the last part prints as may round up to a whole one of the part
+  // before it, and that one to a whole one of its own: 5 FT 12 IN is 6 FT 0 IN.
+  std::string printed;
+  printreal(s, printed, rest / parts.back().size);
+  const double shown = std::strtod(printed.c_str(), nullptr) * parts.back().size;
+  if (!counts.empty() && shown >= parts[counts.size() - 1].size * (1 - 1e-12)) {
+    printed.assign(1, '0');
+    counts.back() += 1;
+    for (std::size_t i = counts.size() - 1; i > 0 && counts[i] * parts[i].size >= parts[i - 1].size * (1 - 1e-12); --i) {
+      counts[i] = 0;
+      counts[i - 1] += 1;
+    }
+  }
+  // A minus in front stands for the whole: -5 FT 10 IN reads as -(5 FT 10 IN).
+  std::string text = negative ? "-" : "";
+  for (std::size_t i = 0; i < counts.size(); ++i) appendf(text, "%.0f %s ", counts[i], parts[i].text.c_str());
+  appendf(text, "%s %s", printed.c_str(), parts.back().text.c_str());
+  if (!s.console->typed()) {
+    s.out(text + '\n');
+    return true;
+  }
+  ombrelix::Result r;
+  r.kind = ombrelix::Kind::dimensioned;
+  r.value = value.value / parts.front().size;
+  printreal(s, r.number, r.value);
+  r.unit = parts.front().text;
+  r.shown = text;
+  r.dims = dimlist(s, value.dims);
+  hand(s, r, text);
+  return true;
+}
+
 }  // namespace
 
 void showresult(Session& s, const Node* node, const char* target) {
   if (!node || node->type != NT_DIMNUM || !hasdimension(dimval(node))) {
-    std::string text;
-    printnode(s, text, node);
-    text += '\n';
-    s.out(text);
+    std::string printed;
+    printnode(s, printed, node);
+    if (!s.console->typed()) {
+      printed += '\n';
+      s.out(printed);
+      return;
+    }
+    ombrelix::Result r;
+    r.shown = trimmed(printed);
+    r.dims = dimlist(s, DimVector{});
+    r.kind = ombrelix::Kind::formula;
+    switch (node ? node->type : int16_t{NT_NULL}) {
+      case NT_INTEGER: r.kind = ombrelix::Kind::number; r.value = intval(node); break;
+      case NT_FRACTION: r.kind = ombrelix::Kind::fraction; r.value = static_cast<double>(fracval(node).num) / fracval(node).den; break;
+      case NT_REAL: r.kind = ombrelix::Kind::real; r.value = realval(node); break;
+      // Units that cancel leave a plain real.
+      case NT_DIMNUM: r.kind = ombrelix::Kind::real; r.value = dimval(node).value; break;
+      default: break;
+    }
+    if (r.kind != ombrelix::Kind::formula) r.number = r.shown;
+    hand(s, r, printed);
     return;
   }
   bool pending = target != nullptr;
@@ -61,33 +285,34 @@ void showresult(Session& s, const Node* node, const char* target) {
       }
     }
     if (answer.empty()) {
-      showvalue(s, work.value, defaultunit(s, work));
+      showvalue(s, work.value, defaultunit(s, work), work.dims);
       return;
     }
-    // The reader upper-cases its own copies of the words, so the answer is
-    // echoed as it was typed.
-    const char* p = answer.c_str();
+    if (answer.find(';') != std::string::npos) {
+      if (degreerefused(s, node, answer)) return;
+      if (showmixed(s, work, answer)) return;
+      if (s.failed() || s.set.unattended) return s.fail(E_USAGE);
+      continue;
+    }
+    // The reader reads its own copies of the words, so the answer is echoed
+    // as it was typed.
     bool reading = false;
-    const int16_t code = getunit(s, p, -1, work, &reading);
+    const int16_t code = intarget(s, answer.c_str(), work, &reading);
     if (s.failed()) return;
-    skipwhite(p);
-    if (code != 0 || *p) {
+    if (code != 0) {
       s.warn("Invalid unit specifier.\n");
       if (s.set.hints) hintword(s, answer.c_str());
       if (s.set.unattended) return s.fail(E_USAGE);
       continue;
     }
-    bool incompatible = false;
-    for (int i = 0; i < MAXDIMS; ++i) {
-      if (work.dims.e[i]) {
-        const DimensionDef* d = s.units.nthdim(i);
-        s.warnf("%s DIMENSION INCOMPATIBILITY.\n", d ? d->name.c_str() : "?");
-        incompatible = true;
-      }
+    // A reading has no reciprocal.
+    if (hasdimension(work) && (reading || ispoint(node) || !otherway(s, dimval(node), answer.c_str(), work))) {
+      incompatible(s, work.dims);
+      if (s.set.unattended) return s.fail(E_USAGE);
+      continue;
     }
-    if (incompatible && s.set.unattended) return s.fail(E_USAGE);
-    if (incompatible) continue;
-    showvalue(s, work.value, answer);
+    if (!reading && degreerefused(s, node, answer)) return;
+    showvalue(s, work.value, answer, dimval(node).dims);
     return;
   }
 }

@@ -1,7 +1,8 @@
-// The command shell: the program's console, the line dispatcher with its
-// command table, and the definitions files that run through it.
+// The command shell: the line dispatcher with its command table, and the
+// definitions files that run through it.
 #pragma once
 #include <cstddef>
+#include <cstdint>
 #include <cstdio>
 #include <memory>
 #include <string>
@@ -12,55 +13,26 @@
 
 constexpr std::size_t LINESIZE = 320;  // 319 characters and the terminator
 
-// The program's console: standard output buffered until input is awaited,
-// the error stream, and the terminal's line editor and keys.
-class Stdconsole : public Console {
- public:
-  Stdconsole();
-  ~Stdconsole() override { flush(); }
-  Stdconsole(const Stdconsole&) = delete;
-  Stdconsole& operator=(const Stdconsole&) = delete;
-
-  void out(std::string_view text) override;
-  void err(std::string_view text) override;
-  void warn(std::string_view text) override;
-  void note(std::string_view text) override;
-  bool ask(std::string_view prompt, std::string& answer) override;
-  int key() override;
-  void flush() override;
-  bool interrupted() override;
-  // Reads one line of input, after showing the prompt; false at the end of input.
-  bool readline(std::string_view prompt, std::string& line);
-  // Script mode: diagnostics go to the error stream instead of standard
-  // output, and nothing waits for a key.
-  bool script = false;
-  // Set by every diagnostic (a note aside); the caller clears it.
-  bool warned = false;
-
- private:
-  bool getinputline(std::string& line);
-  int getbyte();
-  std::string pending_;  // standard output not yet written
-  std::unique_ptr<char[]> input_;  // standard input read ahead
-  std::size_t inlen_ = 0, inpos_ = 0;
-  bool ended_ = false;
-  bool started_ = false;  // the first byte of input was read
-  bool terminal_;  // standard input and output are a terminal
-  bool linebuffered_;  // output to a terminal shows each row as it is ended
-};
-
+// Copies a line into the dispatcher's buffer (up to a NUL byte, as the
+// dispatcher would stop there). A line that does not fit is refused whole,
+// with the line's error set: running what was cut off would compute
+// something else than was asked.
+bool setline(Session& s, char* buf, std::string_view text);
 // Handles one line in place: a command, or an expression that is shown and
 // kept in PREVIOUS.
 void doline(Session& s, char* line);
 // Prints the message of the line's error, only while verbose is set (or, in
 // script mode, behind the file line it comes from).
 void showerror(Session& s);
+// A path that begins with "~/" in the home directory; any other as it is.
+std::string expandhome(const char* path);
 // Runs every line of a definitions file through the dispatcher, silently;
 // a trusted file may run SYSTEM and SAVE. False when the file could not be
 // read whole, or a LOAD among its lines failed (the reason is told).
 bool readfile(Session& s, const char* path, bool trusted = false);
-// The reader of readfile, on a file already open.
-bool readstream(Session& s, std::FILE* f, const char* path, bool trusted, Fileid id = {});
+// The reader of readfile, on a file already open; size is what it is
+// thought to hold (0 when not known).
+bool readstream(Session& s, std::FILE* f, const char* path, bool trusted, Fileid id = {}, std::uintmax_t size = 0);
 // The same for a definitions file held in memory.
 void readtext(Session& s, std::string_view text);
 // Refuses the command on a line of a file that may not run it, saying what
@@ -70,6 +42,9 @@ bool refused(Session& s, const char* command, const char* what);
 std::string savedtext(Session& s, bool all);
 // Marks the records made so far as the start-up file's.
 void markstartup(Session& s);
+// Makes a fresh session the same as from: its settings, its records and
+// its start-up mark.
+void copysession(const Session& from, Session& to);
 // The i-th word of the command table, from 0; null past its end.
 const char* commandword(std::size_t i);
 // The names that complete word, in the case it is typed in: command words at

@@ -2,52 +2,15 @@
 // that the file still holds the bytes the snapshot was made from.
 #include "shell/snapshot.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <bit>
-#include <cerrno>
 #include <cstring>
 #include <memory>
 #include <new>
 #include <string>
 
+#include "platform/platform.h"
+
 namespace {
-
-// A file descriptor closed on every way out.
-struct Fd {
-  int fd;
-  ~Fd() {
-    if (fd >= 0) close(fd);
-  }
-};
-
-// Reads the file whole when it is a regular file of the given size. A FIFO
-// or a device is left for readfile, unread: opening does not wait for a writer.
-std::unique_ptr<char[]> readsized(const char* path, std::size_t size) {
-  const Fd file{open(path, O_RDONLY | O_NONBLOCK | O_CLOEXEC)};
-  struct stat st;
-  if (file.fd < 0 || fstat(file.fd, &st) != 0 || !S_ISREG(st.st_mode) || static_cast<std::size_t>(st.st_size) != size)
-    return nullptr;
-  std::unique_ptr<char[]> bytes;
-  try {
-    bytes = std::make_unique_for_overwrite<char[]>(size + 1);
-  } catch (const std::bad_alloc&) {
-    return nullptr;
-  }
-  // Asking for one byte more tells that the file grew meanwhile; the end
-  // then comes with the second read.
-  std::size_t got = 0;
-  while (got <= size) {
-    const ssize_t n = read(file.fd, bytes.get() + got, size + 1 - got);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) break;
-    got += static_cast<std::size_t>(n);
-  }
-  if (got != size) bytes.reset();
-  return bytes;
-}
 
 std::string textof(const Snapshot& snap, Snaptext t) { return std::string(snap.text.substr(t.at, t.size)); }
 
@@ -186,6 +149,8 @@ bool rebuild(Session& s, const Snapshot& snap) {
 bool restorestartup(Session& s, const Snapshot& snap, std::string_view bytes) {
   return matches(snap, bytes) && rebuild(s, snap);
 }
+
+bool restorebuiltin(Session& s, const Snapshot& snap) { return snap.usable && rebuild(s, snap); }
 
 bool restorestartup(Session& s, const Snapshot& snap, const char* path) {
   if (!snap.usable) return false;

@@ -76,6 +76,10 @@ bool restorestartup(Session& s, const Snapshot& snap, const char* path);
 // The same with the file's bytes already in hand.
 bool restorestartup(Session& s, const Snapshot& snap, std::string_view bytes);
 
+// Makes the records of the snapshot without any file to compare: false
+// when it is unusable or memory runs out.
+bool restorebuiltin(Session& s, const Snapshot& snap);
+
 // The snapshot of the start-up file beside the program, in the source that
 // tools/mksnapshot makes; only the program links it.
 extern const Snapshot startupsnapshot;

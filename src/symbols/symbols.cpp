@@ -57,15 +57,12 @@ bool Symbols::erasevars(std::string_view name, const VarDef*& mark) {
   return removed;
 }
 
-FuncDef* Symbols::findfunc(std::string_view name) {
-  const auto it = funcindex_.find(name);
-  return it == funcindex_.end() ? nullptr : &*it->second;
-}
+FuncDef* Symbols::findfunc(std::string_view name) { return funcindex_.find(name); }
 
 FuncDef& Symbols::addfunc(const std::string& name, Nodeptr params, Nodeptr body) {
   funcs.push_back(FuncDef{name, std::move(params), std::move(body)});
   try {
-    funcindex_.emplace(name, std::prev(funcs.end()));
+    funcindex_.insert(&funcs.back());
   } catch (...) {
     funcs.pop_back();
     throw;
@@ -74,11 +71,12 @@ FuncDef& Symbols::addfunc(const std::string& name, Nodeptr params, Nodeptr body)
 }
 
 bool Symbols::erasefunc(std::string_view name, const FuncDef*& mark) {
-  const auto it = funcindex_.find(name);
-  if (it == funcindex_.end()) return false;
-  unmark(mark, funcs, it->second);
-  funcs.erase(it->second);
-  funcindex_.erase(it);
+  const FuncDef* f = funcindex_.find(name);
+  if (!f) return false;
+  const auto it = std::find_if(funcs.begin(), funcs.end(), [f](const FuncDef& g) { return &g == f; });
+  unmark(mark, funcs, it);
+  funcindex_.erase(name);
+  funcs.erase(it);
   return true;
 }
 

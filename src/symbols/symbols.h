@@ -46,7 +46,7 @@ struct Symbols {
 
  private:
   Nameindex<std::vector<Varpos>> varindex_;
-  Nameindex<std::list<FuncDef>::iterator> funcindex_;
+  Recordindex<FuncDef> funcindex_;
 };
 
 // Appends the variables from firstvar and the functions from firstfunc

@@ -12,6 +12,7 @@
 // word. An absolute scale is a word of its own: alone where a reading may
 // stand, refused everywhere else. The reader stops quietly at the first word
 // it cannot use.
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -80,15 +81,7 @@ void addvector(Dimnum& d, const DimVector& v, long long p) {
 
 // How one word (its power cut off) reads. Prefixes counts the folded
 // prefixes taken off its front, also when the rest is nothing known.
-struct Reading {
-  enum Kind { NONE, DIMENSION, SCALE, UNIT } kind = NONE;
-  int prefixes = 0;
-  const DimensionDef* dim = nullptr;
-  const ScaleDef* scale = nullptr;
-  double factor = 1;  // a unit's factor over its prefixes
-  const DimVector* dims = nullptr;
-  bool cased = false;      // a symbol, read in its case
-};
+using Reading = Wordreading;
 
 // The folded reading: the word in capitals, prefixes stripped until the rest
 // is a dimension, a scale, a unit or its singular.
@@ -165,7 +158,24 @@ Reading readcased(const Units& reg, const char* typed) {
   return r;
 }
 
-Reading readword(const Units& reg, const char* typed) {
+Reading lookupword(const Units& reg, const char* typed);
+
+// A word's reading depends on the registry alone, and a line reads the same
+// few words again and again: the last readings are kept until the registry
+// changes.
+// The reading is the memo's own, or scratch's before there are memos.
+const Reading& readword(const Units& reg, const char* typed, Reading& scratch) {
+  Wordmemo* memo = reg.memo(typed);
+  if (!memo) return scratch = lookupword(reg, typed);
+  if (memo->changes != reg.changes() || memo->word != typed) {
+    memo->reading = lookupword(reg, typed);
+    memo->word = typed;
+    memo->changes = reg.changes();
+  }
+  return memo->reading;
+}
+
+Reading lookupword(const Units& reg, const char* typed) {
   if (haslower(typed)) {
     Reading r = readcased(reg, typed);
     if (r.kind != Reading::NONE) return r;
@@ -250,17 +260,46 @@ void nextword(const char*& text, char* word) {
   }
 }
 
-// Whether the text right after a '/' is a word that reads as units. A
-// variable of that name keeps the '/' a division, as it always was.
-bool unitafter(const Session& s, const char* text) {
+// A plain decimal number at text (digits, a point, an exponent), its end
+// in end; false when text does not begin with one.
+bool plainnumber(const char* text, double& value, const char*& end) {
+  const char* p = text;
+  while (isdigit10(*p)) ++p;
+  if (*p == '.') {
+    ++p;
+    while (isdigit10(*p)) ++p;
+  }
+  if (p == text || (p == text + 1 && *text == '.')) return false;
+  if (upcase(*p) == 'E') {
+    const char* e = p + 1;
+    if (*e == '+' || *e == '-') ++e;
+    if (isdigit10(*e)) {
+      while (isdigit10(*e)) ++e;
+      p = e;
+    }
+  }
+  const std::from_chars_result r = std::from_chars(text, p, value);
+  if (r.ec != std::errc() && r.ec != std::errc::result_out_of_range) return false;
+  end = p;
+  return true;
+}
+
+// Whether the text right after a '/' is a word that reads as units (or,
+// where numbers may stand, a number). A variable of that name keeps the '/'
+// a division, as it always was.
+bool unitafter(const Session& s, const char* text, bool numbers) {
   if (!*text || iswhite(static_cast<unsigned char>(*text))) return false;
+  double value;
+  const char* end;
+  if (numbers && plainnumber(text, value, end)) return true;
   char word[2 * WORDSIZE];
   nextword(text, word);
   if (getexponent(word) == 0) return false;
   char upper[2 * WORDSIZE];
   copyupper(upper, word);
   if (!s.symbols.varsnamed(upper).empty()) return false;
-  const Reading r = readword(s.units, word);
+  Reading scratch;
+  const Reading& r = readword(s.units, word, scratch);
   return r.kind == Reading::UNIT || (r.kind == Reading::DIMENSION && r.prefixes == 0);
 }
 
@@ -286,7 +325,7 @@ int getexponent(char* word) {
   return e;
 }
 
-int16_t getunit(Session& s, const char*& cursor, int sign, Dimnum& d, bool* reading) {
+int16_t getunit(Session& s, const char*& cursor, int sign, Dimnum& d, bool* reading, bool numbers) {
   const Units& reg = s.units;
   int16_t result = -1;
   int side = 1;
@@ -310,10 +349,34 @@ int16_t getunit(Session& s, const char*& cursor, int sign, Dimnum& d, bool* read
     return result;
   };
   const char* pending = cursor;
+  // A number stands at the start, after a blank or after a '/': in M^-2 the
+  // 2 is what the power could not read, no factor.
+  bool numberhere = true;
+  bool numbered = false;  // a scale takes no factor
   for (;;) {
     cursor = pending;
     skipwhite(cursor);
     if (!*cursor) return finish();
+    numberhere = numberhere || cursor != pending;
+    if (double n; numbers && numberhere && plainnumber(cursor, n, pending)) {
+      // A number is a unit of its own size: under the line it divides.
+      if (alone) return misplaced(alone);
+      d.value *= std::pow(n, static_cast<double>(side) * sign);
+      numbered = true;
+      numberhere = false;
+      if (*pending == '/' && unitafter(s, pending + 1, numbers)) {
+        ++pending;
+        side = -1;
+        per = true;
+        numberhere = true;
+      }
+      continue;
+    }
+    numberhere = false;
+    // A word of one sign (an operator, a parenthesis) can begin no name or
+    // prefix, so it ends the units at once unless a power follows it.
+    const unsigned char first = static_cast<unsigned char>(*cursor);
+    if (!isletter(first) && !isdigit10(first) && first != '_' && first != '.' && cursor[1] != '^') return finish();
 
     // Room for a word cut to size, a caret and a power cut to size: the
     // power of a long name is not cut away with its end.
@@ -331,7 +394,8 @@ int16_t getunit(Session& s, const char*& cursor, int sign, Dimnum& d, bool* read
       s.warn("Err: Zero exponent.\n");
       return -1;
     }
-    const Reading r = readword(reg, word);
+    Reading scratch;
+    const Reading& r = readword(reg, word, scratch);
     if (r.prefixes) {
       if (result == 1) {
         s.warn("Err: Dimension expected. [p]\n");
@@ -349,7 +413,7 @@ int16_t getunit(Session& s, const char*& cursor, int sign, Dimnum& d, bool* read
       result = 1;
       addvector(d, r.dim->dims, static_cast<long long>(side) * exponent * sign);
     } else if (r.kind == Reading::SCALE) {
-      if (alone || !reading || result != -1 || per || r.prefixes || exponent != 1) return misplaced(r.scale);
+      if (alone || !reading || result != -1 || per || numbered || r.prefixes || exponent != 1) return misplaced(r.scale);
       alone = r.scale;
       result = 0;
       continue;
@@ -361,7 +425,8 @@ int16_t getunit(Session& s, const char*& cursor, int sign, Dimnum& d, bool* read
       }
       result = 0;
       const long long p = static_cast<long long>(side) * exponent * sign;
-      d.value /= std::pow(r.factor, p);
+      // pow gives x itself for a power of 1, so the call is left out there.
+      d.value /= p == 1 ? r.factor : std::pow(r.factor, p);
       addvector(d, *r.dims, p);
       if (r.prefixes >= 2) {
         std::string spelled;
@@ -380,10 +445,11 @@ int16_t getunit(Session& s, const char*& cursor, int sign, Dimnum& d, bool* read
       }
     }
     // km/h: the word after the '/' is under the line, and so is the rest.
-    if (*pending == '/' && unitafter(s, pending + 1)) {
+    if (*pending == '/' && unitafter(s, pending + 1, numbers)) {
       ++pending;
       side = -1;
       per = true;
+      numberhere = true;
     }
   }
 }

@@ -44,6 +44,7 @@ const UnitDef* Units::baseunit(const DimVector& v) const {
 }
 
 void Units::adddim(const std::string& name, const DimVector& v, bool fundamental) {
+  ++changes_;
   // A record refused for want of memory leaves no trace. (Growing the
   // indexes one by one ahead would rehash them at every record.)
   const auto where = fundamental ? std::next(dims.begin(), dimcount) : dims.end();
@@ -65,6 +66,7 @@ void Units::adddim(const std::string& name, const DimVector& v, bool fundamental
 }
 
 void Units::addunit(const std::string& name, double factor, const DimVector& v) {
+  ++changes_;
   units.push_back(UnitDef{name, factor, v, units.size()});
   const UnitDef* u = &units.back();
   try {
@@ -79,6 +81,7 @@ void Units::addunit(const std::string& name, double factor, const DimVector& v) 
 }
 
 void Units::addscale(ScaleDef scale) {
+  ++changes_;
   scales.push_back(std::move(scale));
   const ScaleDef* sc = &scales.back();
   try {
@@ -91,6 +94,7 @@ void Units::addscale(ScaleDef scale) {
 }
 
 void Units::addsymbol(SymbolDef symbol) {
+  ++changes_;
   symbols.push_back(std::move(symbol));
   const SymbolDef* sym = &symbols.back();
   try {

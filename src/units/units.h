@@ -4,7 +4,9 @@
 #include <cstdint>
 #include <cstring>
 #include <deque>
+#include <limits>
 #include <list>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -25,6 +27,9 @@ struct DimVector {
 struct Dimnum {
   double value = 1.0;
   DimVector dims{};
+  // A temperature reading (20 CELSIUS): a point of its scale, which only a
+  // difference may be added to or taken from; anything else is a difference.
+  bool point = false;
 };
 
 struct DimensionDef {
@@ -76,14 +81,15 @@ std::string degreetext(const ScaleDef& scale);
 
 // Records by name in one open-addressed table: no allocation per record, so
 // that the thousand units of the start-up make no thousand index nodes. The
-// names are the records' own, and a record must outlive its entry.
+// names are the records' own, and a record must outlive its entry. Record
+// may be const: the index hands out what it was given.
 template <class Record>
 class Recordindex {
  public:
-  const Record* find(std::string_view name) const { return find(name, hash(name)); }
+  Record* find(std::string_view name) const { return find(name, hash(name)); }
   // Adds the record unless its name is there already. Throws std::bad_alloc,
   // leaving the index as it was.
-  void insert(const Record* r) {
+  void insert(Record* r) {
     const std::size_t h = hash(r->name);
     if (find(r->name, h)) return;
     reserve(count_ + 1);
@@ -121,11 +127,11 @@ class Recordindex {
 
  private:
   struct Slot {
-    const Record* record = nullptr;
+    Record* record = nullptr;
     std::size_t hash = 0;
   };
-  static std::size_t hash(std::string_view name) { return std::hash<std::string_view>{}(name); }
-  const Record* find(std::string_view name, std::size_t h) const {
+  static std::size_t hash(std::string_view name) { return namehash(name); }
+  Record* find(std::string_view name, std::size_t h) const {
     if (slots_.empty()) return nullptr;
     for (std::size_t i = h & mask();; i = (i + 1) & mask()) {
       const Slot& slot = slots_[i];
@@ -146,8 +152,25 @@ class Recordindex {
 
 struct Vectorhash {
   std::size_t operator()(const DimVector& v) const {
-    return std::hash<std::string_view>{}(std::string_view(reinterpret_cast<const char*>(v.e), sizeof v.e));
+    return namehash(std::string_view(reinterpret_cast<const char*>(v.e), sizeof v.e));
   }
+};
+
+// What a unit word reads as in the registry (the reader's business).
+struct Wordreading {
+  enum Kind { NONE, DIMENSION, SCALE, UNIT } kind = NONE;
+  int prefixes = 0;
+  const DimensionDef* dim = nullptr;
+  const ScaleDef* scale = nullptr;
+  double factor = 1;  // a unit's factor over its prefixes
+  const DimVector* dims = nullptr;
+  bool cased = false;      // a symbol, read in its case
+};
+// A word read earlier, valid while the registry's change count is the same.
+struct Wordmemo {
+  std::string word;
+  std::uint64_t changes = 0;  // 0: never filled
+  Wordreading reading;
 };
 
 // The dimensions and units of a session. The lists keep declaration order
@@ -192,14 +215,32 @@ struct Units {
   // True when the lists and the indexes hold the same records, each index
   // answering as a walk of the lists would (for tests and fuzzers).
   bool wellformed() const;
+  // Counts the additions, from 1; a reading made from the registry holds
+  // while it stands still.
+  std::uint64_t changes() const { return changes_; }
+  // The memo slot of a word, or null while too few words were read for
+  // the room to pay: a run that converts one quantity never makes it.
+  Wordmemo* memo(std::string_view word) const {
+    if (!memos_) {
+      if (++unmemoed_ < MEMOS) return nullptr;
+      memos_ = std::make_unique<Wordmemo[]>(MEMOS);
+    }
+    // By the hash's top bits: the index tables use its low ones.
+    return &memos_[namehash(word) >> (std::numeric_limits<std::size_t>::digits - MEMOBITS)];
+  }
 
  private:
   Nameindex<const DimensionDef*> dimindex_;
   std::unordered_map<DimVector, const DimensionDef*, Vectorhash> derived_;
-  Recordindex<UnitDef> unitindex_;
+  Recordindex<const UnitDef> unitindex_;
+  std::uint64_t changes_ = 1;
+  static constexpr int MEMOBITS = 7;
+  static constexpr std::size_t MEMOS = std::size_t{1} << MEMOBITS;
+  mutable std::unique_ptr<Wordmemo[]> memos_;
+  mutable std::size_t unmemoed_ = 0;  // words read before there was room
   std::unordered_map<DimVector, const UnitDef*, Vectorhash> base_;
   Nameindex<const ScaleDef*> scaleindex_;
-  Recordindex<SymbolDef> symbolindex_;
+  Recordindex<const SymbolDef> symbolindex_;
 };
 
 bool hasdimension(const Dimnum& d);
@@ -213,8 +254,11 @@ inline bool samedims(const Dimnum& a, const Dimnum& b) { return a.dims == b.dims
 // Where reading is given, the text may instead be one absolute scale alone:
 // d.value is then a reading turned into base units (sign 1) or a base value
 // turned into a reading (sign -1), and *reading is set. A scale anywhere
-// else fails the line, naming the unit to use for a difference.
-int16_t getunit(Session& s, const char*& cursor, int sign, Dimnum& d, bool* reading = nullptr);
+// else fails the line, naming the unit to use for a difference. With
+// numbers, a plain decimal number may stand among the words as a factor
+// (a target such as L PER 100 KM).
+int16_t getunit(Session& s, const char*& cursor, int sign, Dimnum& d, bool* reading = nullptr,
+                bool numbers = false);
 // Cuts "^n" off the word and returns n (1 without a caret).
 int getexponent(char* word);
 // Strips a plural ending in place.

@@ -22,7 +22,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
   // The copy each input starts from must be the session itself.
   Memoryconsole c;
   Session copy(c);
-  fuzz::clone(*startup, copy);
+  copysession(*startup, copy);
   fuzz::check(copy);
   if (savedtext(copy, true) != savedtext(*startup, true) || !state::difference(copy, *startup).empty())
     fuzz::broken("copy of the start-up session");
@@ -34,7 +34,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   fuzz::emptyscratch();
   fuzz::Console console;
   Session s(console);
-  fuzz::clone(*startup, s);
+  copysession(*startup, s);
   fuzz::confine(s, console);
   console.input = std::string_view(reinterpret_cast<const char*>(data), size);
   fuzz::Checker check;

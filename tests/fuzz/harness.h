@@ -13,8 +13,6 @@
 #include <sstream>
 #include <string>
 #include <string_view>
-#include <type_traits>
-#include <variant>
 
 #include "../support/state.h"
 #include "session/session.h"
@@ -116,42 +114,8 @@ inline const std::string& startuptext() {
   return text;
 }
 
-// A node and its parts made again in another pool.
-inline Nodeptr copyinto(Pool& pool, const Node* node) {
-  if (!node) return nullptr;
-  Nodeptr n = allocnode(pool, node->type);
-  if (!iscompound(node)) {
-    std::visit([&](const auto& v) {
-      if constexpr (!std::is_same_v<std::decay_t<decltype(v)>, Children>) n->data = v;
-    }, node->data);
-    return n;
-  }
-  for (const Nodeptr& kid : kids(node)) linknode(n.get(), copyinto(pool, kid.get()));
-  return n;
-}
-
-// Makes a fresh session the same as one that read the start-up file, much
-// faster than reading it again for every input.
-inline void clone(const Session& from, Session& to) {
-  to.set = from.set;
-  const auto bases = std::count_if(from.units.units.begin(), from.units.units.end(),
-                                   [](const UnitDef& u) { return u.factor == 1.0; });
-  to.units.reserve(from.units.dims.size(), from.units.units.size(), bases, from.units.scales.size());
-  int slot = 0;
-  for (const DimensionDef& d : from.units.dims) to.units.adddim(d.name, d.dims, slot++ < from.units.dimcount);
-  for (const UnitDef& u : from.units.units) to.units.addunit(u.name, u.factor, u.dims);
-  for (const ScaleDef& c : from.units.scales) to.units.addscale(c);
-  for (const SymbolDef& y : from.units.symbols) to.units.addsymbol(y);
-  to.symbols.previous().value = copyinto(to.pool, from.symbols.vars.front().value.get());
-  for (auto v = std::next(from.symbols.vars.begin()); v != from.symbols.vars.end(); ++v)
-    to.symbols.addvar(v->name, copyinto(to.pool, v->value.get()));
-  for (const FuncDef& f : from.symbols.funcs)
-    to.symbols.addfunc(f.name, copyinto(to.pool, f.params.get()), copyinto(to.pool, f.body.get()));
-  markstartup(to);
-}
-
 inline void confine(Session& s, Console& c) {
-  s.set.confined = true;
+  s.host = &ombrelix::confinedhost();
   c.session = &s;
 }
 

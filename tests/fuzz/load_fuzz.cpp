@@ -28,7 +28,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   fuzz::Console cb;
   cb.maxsteps = cb.maxtotal = LONG_MAX;
   Session b(cb);
-  b.set.confined = true;
+  b.host = &ombrelix::confinedhost();
   // A file written in another base than 10 reads back in any base; the
   // input's last byte picks one.
   if (a.set.base != 10 && size) b.set.base = static_cast<int16_t>(1 + data[size - 1] % 36);

@@ -121,4 +121,26 @@ TEST(Waitkey, CtrlCInterruptsListing) {
   EXPECT_EQ(s.wait(), 0);
 }
 
+// SEARCH pages by rows as ? does: 22 rows (the heading is one), then a key; Escape ends it.
+TEST(Waitkey, SearchPagesItsRows) {
+  std::string units = "DIMENSION D001\n";
+  for (int n = 1; n <= 30; ++n) units += "UNIT X" + dim(n) + " 1 D001\n";
+  std::string page = "Units:\n";
+  for (int n = 1; n <= 21; ++n) page += field("X" + dim(n)) + "1 X" + dim(1) + "\n";
+  for (const char* key : {"x", "\x1b"}) {
+    Session s(units, {"/Q"});
+    ASSERT_TRUE(s.expect(">")) << pty::visible(s.output());
+    s.send("SEARCH xd\r");
+    ASSERT_TRUE(s.expect(page + pause_text)) << pty::visible(s.rest());
+    EXPECT_TRUE(s.quiet(300ms)) << pty::visible(s.rest());
+    s.send(key);
+    std::string rest = unpause;
+    if (*key == 'x')
+      for (int n = 22; n <= 30; ++n) rest += field("X" + dim(n)) + "1 X" + dim(1) + "\n";
+    EXPECT_SHOWN(s, rest + ">");
+    s.send("QUIT\r");
+    EXPECT_EQ(s.wait(), 0);
+  }
+}
+
 }  // namespace

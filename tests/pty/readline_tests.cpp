@@ -19,7 +19,8 @@ using namespace std::chrono_literals;
 namespace fs = std::filesystem;
 
 const std::string units =
-    "DIMENSION LENGTH\nUNIT METER 1 LENGTH\nUNIT MILE 1609.344 METER\nUNIT MIL 0.0000254 METER\n";
+    "DIMENSION LENGTH\nUNIT METER 1 LENGTH\nUNIT MILE 1609.344 METER\nUNIT MIL 0.0000254 METER\n"
+    "UNIT YARD 0.9144 METER\nUNIT YARDSTICK 0.9144 METER\n";
 
 // Sends a line once the prompt before it is shown; Enter is a carriage return, as a
 // terminal sends it.
@@ -230,11 +231,11 @@ TEST(Completion, TabCompletesNamesInTheCaseTyped) {
   EXPECT_SHOWN(s, "\n4\n");
   type(s, "2 KILOMET\t");  // a prefix and part of a unit
   EXPECT_SHOWN(s, "KILOMETER ");
-  s.send("= MI\t");  // MIL or MILE: as far as they agree
-  EXPECT_SHOWN(s, "= MI");
-  EXPECT_SHOWN(s, "L");
-  s.send("E\r");
-  EXPECT_SHOWN(s, "1.24274  MILE\n");
+  s.send("= YA\t");  // YARD or YARDSTICK: as far as they agree
+  EXPECT_SHOWN(s, "= YA");
+  EXPECT_SHOWN(s, "RD");
+  s.send("\r");
+  EXPECT_SHOWN(s, "2187.23  YARD\n");
   type(s, "3 millime\t");
   EXPECT_SHOWN(s, "millimeter ");
   s.send("= me\t\r");

@@ -46,6 +46,8 @@ Session::Session(const std::string& startup, const std::vector<std::string>& arg
   for (char** e = environ; *e; ++e) put(*e);
   for (const char* e : {"LC_ALL=C", "TERM=xterm", "INPUTRC=/dev/null"}) put(e);
   put("HOME=" + dir_.string());
+  // No definitions file of the developer's own: the default one is under HOME.
+  std::erase_if(envstore, [](const std::string& e) { return e.starts_with("XDG_CONFIG_HOME="); });
   for (const std::string& e : env) put(e);
   std::vector<char*> argv, envp;
   for (auto& s : argstore) argv.push_back(s.data());

@@ -55,6 +55,7 @@ struct Case {
   bool nostartup = false;
   fs::path startup;
   std::vector<std::pair<std::string, fs::path>> files;
+  std::vector<std::string> env;  // NAME=VALUE to set, or NAME to unset
   long limit = 0;  // MiB, 0 = none
   bool hasstdin = false;
   std::string input;
@@ -296,6 +297,11 @@ void Parser::header(Case& c, const std::string& line, int no) {
       return;
     }
     c.files.emplace_back(name, base_ / from);
+  } else if (line.starts_with("env:")) {
+    const std::string v = value(4);
+    const std::string name = v.substr(0, v.find('='));
+    if (name.empty() || name.find_first_of(" \t") != std::string::npos) error(no, "env: needs NAME=VALUE or NAME");
+    c.env.push_back(v);
   } else if (line.starts_with("limit:")) {
     const std::string v = value(6);
     char* end = nullptr;
@@ -375,14 +381,40 @@ struct Outcome {
 
 void setcloexec(int fd) { fcntl(fd, F_SETFD, fcntl(fd, F_GETFD) | FD_CLOEXEC); }
 
+// The inherited environment with LC_ALL=C, HOME the case's directory and no
+// XDG_CONFIG_HOME, so that no definitions file of the developer's own is
+// read; then the case's env: lines, $DIR in a value standing for that
+// directory.
+std::vector<std::string> environment(const fs::path& dir, const std::vector<std::string>& env) {
+  std::vector<std::string> store;
+  auto unset = [&](const std::string& name) {
+    std::erase_if(store, [&](const std::string& e) { return e.starts_with(name + "="); });
+  };
+  for (char** e = environ; *e; ++e) store.emplace_back(*e);
+  unset("LC_ALL");
+  unset("HOME");
+  unset("XDG_CONFIG_HOME");
+  store.emplace_back("LC_ALL=C");
+  store.push_back("HOME=" + dir.string());
+  for (const std::string& entry : env) {
+    const std::size_t eq = entry.find('=');
+    unset(entry.substr(0, eq));
+    if (eq == std::string::npos) continue;
+    const std::string d = dir.string();
+    std::string value = entry;
+    for (std::size_t at = value.find("$DIR"); at != std::string::npos; at = value.find("$DIR", at + d.size()))
+      value.replace(at, 4, d);
+    store.push_back(value);
+  }
+  return store;
+}
+
 Outcome run(const fs::path& dir, const fs::path& exe, const std::vector<std::string>& args,
-            const std::string& input, long limit) {
+            const std::vector<std::string>& env, const std::string& input, long limit) {
   Outcome r;
   std::vector<std::string> argstore{exe.string()};
   argstore.insert(argstore.end(), args.begin(), args.end());
-  std::vector<std::string> envstore{"LC_ALL=C"};
-  for (char** e = environ; *e; ++e)
-    if (!std::string_view(*e).starts_with("LC_ALL=")) envstore.emplace_back(*e);
+  std::vector<std::string> envstore = environment(dir, env);
   std::vector<char*> argv, envp;
   for (auto& s : argstore) argv.push_back(s.data());
   for (auto& s : envstore) envp.push_back(s.data());
@@ -640,7 +672,7 @@ bool runcase(const Case& c, const fs::path& exe, std::ostream& report) {
       if (to.has_parent_path()) fs::create_directories(to.parent_path());
       fs::copy_file(from, to, fs::copy_options::overwrite_existing);
     }
-    r = run(dir, bin, c.args, c.input, c.limit);
+    r = run(dir, bin, c.args, c.env, c.input, c.limit);
   } catch (const fs::filesystem_error& e) {
     r.failure = e.what();
   }

@@ -67,7 +67,9 @@ inline bool same(const Node* a, const Node* b) {
     case NT_INTEGER: return intval(a) == intval(b);
     case NT_FRACTION: return fracval(a).num == fracval(b).num && fracval(a).den == fracval(b).den;
     case NT_REAL: return samereal(realval(a), realval(b));
-    case NT_DIMNUM: return samereal(dimval(a).value, dimval(b).value) && dimval(a).dims == dimval(b).dims;
+    case NT_DIMNUM:
+      return samereal(dimval(a).value, dimval(b).value) && dimval(a).dims == dimval(b).dims &&
+             dimval(a).point == dimval(b).point;
     default: break;
   }
   const Children &ka = kids(a), &kb = kids(b);
@@ -101,6 +103,10 @@ inline std::string difference(const Session& a, const Session& b) {
   if (a.units.units.size() != b.units.units.size()) return "units";
   for (auto x = a.units.units.begin(), y = b.units.units.begin(); x != a.units.units.end(); ++x, ++y)
     if (x->name != y->name || !samereal(x->factor, y->factor) || !(x->dims == y->dims)) return "unit " + x->name;
+  if (a.units.symbols.size() != b.units.symbols.size()) return "symbols";
+  for (auto x = a.units.symbols.begin(), y = b.units.symbols.begin(); x != a.units.symbols.end(); ++x, ++y)
+    if (x->name != y->name || !samereal(x->factor, y->factor) || !(x->dims == y->dims) || x->prefixed != y->prefixed)
+      return "symbol " + x->name;
   std::vector<const VarDef*> va, vb;
   for (const VarDef& v : a.symbols.vars)
     if (shown(a, v) == &v) va.push_back(&v);

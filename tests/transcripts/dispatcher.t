@@ -23,9 +23,11 @@ stdout:
 >You may type a command or an expression for immediate evaluation.
 Operators are: + - * / ^ ! not and or mod ( )
 Built in functions are: exp(), ln(), log(), sqrt(), fact(), sin(), cos(),
-  tan(), arcsin(), arccos(), arctan(), integrate(f,a,b[,p]), derivative(e).
+  tan(), arcsin(), arccos(), arctan(), integrate(f,a,b[,p]), derivative(e),
+  abs(), round(), floor(), ceil(), min(a,b,...), max(a,b,...).
 Built in commands are: HELP, QUIT, INFO, LET, DEFINE, LIST, DELETE, FACTOR,
-  TRACE, FRACTION, BASE, DIGITS, DIMENSION, UNIT, ?, SAVE, LOAD, and SYSTEM.
+  TRACE, FRACTION, BASE, DIGITS, DIMENSION, UNIT, ?, SEARCH (or ??), SAVE,
+  LOAD, and SYSTEM.
 >PREVIOUS = 5
 TER = 5
 >\c

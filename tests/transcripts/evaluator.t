@@ -85,6 +85,66 @@ stdout:
 >((X + 1) * (X + 1))
 >
 
+=== numbers bound to parameters give what putting them in the body gives, in the calls and built-ins the body reaches
+args: /Q
+stdin:
+DEFINE F(X) = X * X + 2 * X + 1
+F(3)
+F(1\2)
+F(2.5)
+DEFINE SQ(X) = X^2
+DEFINE G(N) = FACT(N) + INTEGRATE(SQ, 0, N, N)
+G(4)
+DEFINE D(X) = DERIVATIVE(X^3) + DERIVATIVE(X * Y)
+D(2)
+DEFINE S(X) = SIN(X + Y) + COS(X * Y, X)
+S(2)
+DEFINE P(X, X) = X
+P(1, 2)
+P(1, 2, 3)
+DEFINE Q(X, Y) = X + Y
+Q(Y, 2)
+Q(2)
+Q(2, Y)
+LET Y = X
+DEFINE R(X) = X + Y + SIN(Y + X)
+R(2)
+DEFINE W(X) = F(X) + F(X + 1) * R(X)
+W(1)
+DEFINE Z(A) = Z(A + 1)
+Z(1)
+Z(X)
+stdout:
+>Defined.
+>16
+>9\4
+>12.25
+>Defined.
+>Defined.
+>Integrating...
+ Delta = 1
+46
+>Defined.
+>(0 + ((0 * Y) + 2))
+>Defined.
+>(SIN((2 + Y)) + COS((2 * Y),2))
+>Defined.
+>1
+>1
+>Defined.
+>4
+>(2 + Y)
+>(2 + Y)
+>Assigned.
+>Defined.
+>((2 + X) + SIN((Y + 2)))
+>Defined.
+>(4 + (9 * ((1 + X) + SIN((Y + 1)))))
+>Defined.
+>Error: expression nested too deeply.
+>Error: expression nested too deeply.
+>
+
 === a user function hides a built-in one; unknown functions are errors
 args: /Q
 stdin:

@@ -433,3 +433,121 @@ stdout:
 >SIN(Q,3)
 >SIN(((A + 1) + 2))
 >
+
+=== ABS, ROUND, FLOOR and CEIL keep an exact number exact and make a whole real an integer
+args: /Q
+stdin:
+ABS(-7)
+ABS(-5\2)
+ABS(-2.5)
+ABS(-2147483647 - 1)
+ROUND(2.5)
+ROUND(-2.5)
+ROUND(-0.2)
+ROUND(7\2)
+FLOOR(-5\2)
+FLOOR(2.9)
+CEIL(5\2)
+CEIL(-2.9)
+FLOOR(4)
+ROUND(2147483647.6)
+ROUND(1E300)
+FACTOR ROUND(12.4)
+ROUND(2.6) MOD 2
+stdout:
+>7
+>5\2
+>2.5
+>2.14748e+09
+>3
+>-3
+>0
+>4
+>-3
+>2
+>3
+>-2
+>4
+>2.14748e+09
+>1e+300
+>Factors are: 1,12,2,6,3,4,\b\s
+The prime factorization is: 2,2,3
+>1
+>
+
+=== a dimensioned number keeps its dimension and rounds in its default unit
+args: /Q
+startup: ../../data/ombrelix.omx
+stdin:
+ABS(-3 FT) =
+ROUND(1.7 FT) =
+ROUND(1.7 FT / (1 FT)) * 1 FT = FT
+FLOOR(-0.2 M) =
+CEIL(2.01 KM) = KM
+ROUND(20.6 CELSIUS) = CELSIUS
+ROUND(3 M / (2 M))
+stdout:
+>0.9144 METER
+>1 METER
+>2  FT
+>-1 METER
+>2.01  KM
+>20.85  CELSIUS
+>2\s
+>
+
+=== MIN and MAX give the chosen argument itself, of one dimension
+args: /Q
+startup: ../../data/ombrelix.omx
+stdin:
+MIN(3, 1\2, 0.7)
+MAX(3, 1\2, 0.7)
+MAX(1, 2, 3, 2)
+MIN(-1, -1.0)
+MAX(3 FT, 1 M) =
+MIN(3 FT, 1 M) = FT
+MIN(2 M / (1 M), 3)
+MAX(3 FT, 2) =
+MAX(1 M, 1 S, 1 KG) =
+stdout:
+>1\2
+>3
+>3
+>-1
+>1 METER
+>3  FT
+>2\s
+>Error: MAX takes numbers of one dimension.
+--> =
+>Error: MAX takes numbers of one dimension.
+--> =
+>
+
+=== a wrong number of arguments is refused, a symbolic one keeps the call, a user function comes first
+args: /Q
+stdin:
+ROUND(3.14159, 2)
+MIN(1)
+MAX(7)
+MIN(X, 2)
+ROUND(X + 1 + 2)
+DEFINE F(Y) = ROUND(Y) + MAX(Y, Y ^ 2)
+F(2.4)
+F(Z)
+DEFINE ABS(X) = 42
+ABS(-1)
+MIN(1, 1/0)
+stdout:
+>Error: ROUND takes one number.
+>Error: MIN takes two or more numbers.
+>Error: MAX takes two or more numbers.
+>MIN(X,2)
+>ROUND(((X + 1) + 2))
+>Defined.
+>7.76
+>(ROUND(Z) + MAX(Z,(Z ^ 2)))
+>Defined.
+>42
+>Computational error.
+--> )
+>

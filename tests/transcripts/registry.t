@@ -313,3 +313,55 @@ Done.
 >4
 >
 >
+
+=== unit and scale factors with a sign, a bare point, an exponent, too many digits or out of range
+args: /Q
+stdin:
+DIMENSION LENGTH
+DIMENSION TEMP
+UNIT METER 1 LENGTH
+UNIT KELVIN 1 TEMP
+UNIT QA +2.5 METER
+UNIT QB .5 METER
+UNIT QC 5. METER
+UNIT QD 1E400 METER
+UNIT QE 1e-400 METER
+UNIT QF -3 METER
+UNIT QG 0.1e+2 METER
+UNIT QH 123456789012345678901234567890 METER
+1 QA = METER
+1 QB = METER
+1 QC = METER
+1 QD = METER
+1 QE = METER
+1 QF = METER
+1 QG = METER
+1 QH = METER
+SCALE QS +1.5 KELVIN 10
+0 QS = KELVIN
+stdout:
+>Dimension defined.
+>Dimension defined.
+>Unit defined.
+>Unit defined.
+>Unit defined.
+>Unit defined.
+>Unit defined.
+>Invalid conversion factor.  Unit not defined.
+>Invalid conversion factor.  Unit not defined.
+>Unit defined.
+>Unit defined.
+>Unit defined.
+>2.5  METER
+>0.5  METER
+>5  METER
+>Syntax error.
+--> QD = METER
+>Syntax error.
+--> QE = METER
+>-3  METER
+>10  METER
+>1.23457e+29  METER
+>Scale defined.
+>15  KELVIN
+>

@@ -1,7 +1,7 @@
 # Settings and information commands: HELP, INFO, QUIT/EXIT/BYE, TRACE, BASE,
 # FRACTION and SYSTEM.
 
-=== HELP prints its six lines and ignores what follows
+=== HELP prints its eight lines and ignores what follows
 args: /Q
 stdin:
 HELP
@@ -10,15 +10,19 @@ stdout:
 >You may type a command or an expression for immediate evaluation.
 Operators are: + - * / ^ ! not and or mod ( )
 Built in functions are: exp(), ln(), log(), sqrt(), fact(), sin(), cos(),
-  tan(), arcsin(), arccos(), arctan(), integrate(f,a,b[,p]), derivative(e).
+  tan(), arcsin(), arccos(), arctan(), integrate(f,a,b[,p]), derivative(e),
+  abs(), round(), floor(), ceil(), min(a,b,...), max(a,b,...).
 Built in commands are: HELP, QUIT, INFO, LET, DEFINE, LIST, DELETE, FACTOR,
-  TRACE, FRACTION, BASE, DIGITS, DIMENSION, UNIT, ?, SAVE, LOAD, and SYSTEM.
+  TRACE, FRACTION, BASE, DIGITS, DIMENSION, UNIT, ?, SEARCH (or ??), SAVE,
+  LOAD, and SYSTEM.
 >You may type a command or an expression for immediate evaluation.
 Operators are: + - * / ^ ! not and or mod ( )
 Built in functions are: exp(), ln(), log(), sqrt(), fact(), sin(), cos(),
-  tan(), arcsin(), arccos(), arctan(), integrate(f,a,b[,p]), derivative(e).
+  tan(), arcsin(), arccos(), arctan(), integrate(f,a,b[,p]), derivative(e),
+  abs(), round(), floor(), ceil(), min(a,b,...), max(a,b,...).
 Built in commands are: HELP, QUIT, INFO, LET, DEFINE, LIST, DELETE, FACTOR,
-  TRACE, FRACTION, BASE, DIGITS, DIMENSION, UNIT, ?, SAVE, LOAD, and SYSTEM.
+  TRACE, FRACTION, BASE, DIGITS, DIMENSION, UNIT, ?, SEARCH (or ??), SAVE,
+  LOAD, and SYSTEM.
 >
 
 === INFO prints five lines; the node count follows what is kept

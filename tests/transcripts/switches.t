@@ -8,8 +8,8 @@
 args: --help
 startup: none
 stdout:
-Usage: ombrelix [/Q] [expression]
-       ombrelix --script | -s [--trust] [expression]
+Usage: ombrelix [/Q] [/N] [expression]
+       ombrelix --script | -s [--no-user] [--trust] [expression]
        ombrelix --help | -h | --version
 
 A calculator for numbers with units of measure. Without an expression it
@@ -17,8 +17,12 @@ reads lines at the prompt '>'; with one it handles that line and ends.
 The switches come before the expression, in any order.
 
   /Q             leave out the banner
+  /N, --no-user  leave out your own definitions file,
+                 ~/.config/ombrelix/user.omx (or in $XDG_CONFIG_HOME)
   -s, --script   for scripts: no banner or prompts, messages on standard
                  error, no questions, exit status 1 after a failed line
+  --json         the same with one JSON object per input line
+  -t, --terse    the same with only the value and its unit per input line
   --trust        let files read by LOAD run SYSTEM and SAVE
   -h, --help     show this text
   --version      show the version
@@ -30,6 +34,7 @@ Main commands (HELP at the prompt gives a summary of all):
                            with a lower-case letter (mW milli, MW mega)
   LET X = expr             a variable; DEFINE F(X) = expr, a function
   ? unit                   the dimension of a unit and the units that fit
+  SEARCH word              the names that contain the word, with their values
   LIST, DELETE X           the variables and functions; remove one
   SAVE file, LOAD file     write or read a definitions file
   QUIT                     end the program (so does Ctrl-D)
@@ -38,8 +43,8 @@ Main commands (HELP at the prompt gives a summary of all):
 args: -h 2+3
 startup: none
 stdout:
-Usage: ombrelix [/Q] [expression]
-       ombrelix --script | -s [--trust] [expression]
+Usage: ombrelix [/Q] [/N] [expression]
+       ombrelix --script | -s [--no-user] [--trust] [expression]
        ombrelix --help | -h | --version
 
 A calculator for numbers with units of measure. Without an expression it
@@ -47,8 +52,12 @@ reads lines at the prompt '>'; with one it handles that line and ends.
 The switches come before the expression, in any order.
 
   /Q             leave out the banner
+  /N, --no-user  leave out your own definitions file,
+                 ~/.config/ombrelix/user.omx (or in $XDG_CONFIG_HOME)
   -s, --script   for scripts: no banner or prompts, messages on standard
                  error, no questions, exit status 1 after a failed line
+  --json         the same with one JSON object per input line
+  -t, --terse    the same with only the value and its unit per input line
   --trust        let files read by LOAD run SYSTEM and SAVE
   -h, --help     show this text
   --version      show the version
@@ -60,6 +69,7 @@ Main commands (HELP at the prompt gives a summary of all):
                            with a lower-case letter (mW milli, MW mega)
   LET X = expr             a variable; DEFINE F(X) = expr, a function
   ? unit                   the dimension of a unit and the units that fit
+  SEARCH word              the names that contain the word, with their values
   LIST, DELETE X           the variables and functions; remove one
   SAVE file, LOAD file     write or read a definitions file
   QUIT                     end the program (so does Ctrl-D)

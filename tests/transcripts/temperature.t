@@ -58,7 +58,7 @@ stdout:
 >293.14999999999998 KELVIN
 >
 
-=== DEGC and DEGF stay differences; a reading is a temperature in kelvin once read
+=== DEGC and DEGF stay differences; a reading is a point that differences move
 args: /Q
 startup: ../../data/ombrelix.omx
 stdin:
@@ -66,21 +66,113 @@ stdin:
 10 DEGF = KELVIN
 20 CELSIUS - 10 CELSIUS =
 20 CELSIUS + 5 DEGC = CELSIUS
-(10 CELSIUS) + (5 CELSIUS) = CELSIUS
-2 * 10 CELSIUS = KELVIN
-100 CELSIUS = DEGF
+5 DEGC + 20 CELSIUS = CELSIUS
+20 CELSIUS - 5 DEGC = CELSIUS
+68 FAHRENHEIT - 20 CELSIUS = DEGF
+20 CELSIUS + 1 KELVIN = KELVIN
 LET ROOM := 20 CELSIUS
 ROOM = FAHRENHEIT
+ROOM = RANKINE
+ROOM =
 stdout:
 >180  DEGF
 >5.55556  KELVIN
 >10 KELVIN
 >25  CELSIUS
->288.15  CELSIUS
->566.3  KELVIN
->671.67  DEGF
+>25  CELSIUS
+>15  CELSIUS
+>0  DEGF
+>294.15  KELVIN
 >Assigned.
 >68  FAHRENHEIT
+>527.67  RANKINE
+>293.15 KELVIN
+>
+
+=== a reading added to a reading, scaled, raised or shown in a difference unit is refused
+args: /Q
+startup: ../../data/ombrelix.omx
+stdin:
+(10 CELSIUS) + (5 CELSIUS) = CELSIUS
+5 DEGC - 20 CELSIUS
+2 * 10 CELSIUS = KELVIN
+10 CELSIUS / 2
+(10 CELSIUS) ^ 2
+-(10 CELSIUS) = KELVIN
+SQRT(10 CELSIUS)
+100 CELSIUS = DEGF
+100 CELSIUS = DEGC
+100 CELSIUS = 10 DEGF
+100 CELSIUS = KELVIN; DEGC
+PREVIOUS
+300 KELVIN = DEGC
+20 CELSIUS = KELVIN; MILLIKELVIN
+20 CELSIUS = PER KELVIN
+stdout:
+>Error: two temperature readings cannot be added. A reading minus a reading is a difference
+(20 CELSIUS - 10 CELSIUS), and a reading plus a difference is a reading (20 CELSIUS + 5 DEGC).
+--> = CELSIUS
+>Error: a difference minus a temperature reading is no temperature; write the reading first
+(20 CELSIUS - 5 DEGC).
+>Error: a temperature reading cannot be multiplied, divided or raised (2 * 20 CELSIUS is no
+temperature). Use a difference (20 DEGC) or a temperature in kelvin (293.15 KELVIN).
+--> = KELVIN
+>Error: a temperature reading cannot be multiplied, divided or raised (2 * 20 CELSIUS is no
+temperature). Use a difference (20 DEGC) or a temperature in kelvin (293.15 KELVIN).
+>Error: a temperature reading cannot be multiplied, divided or raised (2 * 20 CELSIUS is no
+temperature). Use a difference (20 DEGC) or a temperature in kelvin (293.15 KELVIN).
+>Error: a temperature reading cannot be multiplied, divided or raised (2 * 20 CELSIUS is no
+temperature). Use a difference (20 DEGC) or a temperature in kelvin (293.15 KELVIN).
+--> = KELVIN
+>Error: a temperature reading cannot be multiplied, divided or raised (2 * 20 CELSIUS is no
+temperature). Use a difference (20 DEGC) or a temperature in kelvin (293.15 KELVIN).
+>Error: a temperature reading is shown in a scale (= FAHRENHEIT) or in kelvin;
+DEGF is for a difference (20 CELSIUS - 10 CELSIUS = DEGF).
+>Error: a temperature reading is shown in a scale (= CELSIUS) or in kelvin;
+DEGC is for a difference (20 CELSIUS - 10 CELSIUS = DEGC).
+>Error: a temperature reading is shown in a scale (= FAHRENHEIT) or in kelvin;
+DEGF is for a difference (20 CELSIUS - 10 CELSIUS = DEGF).
+>Error: a temperature reading is shown in a scale (= CELSIUS) or in kelvin;
+DEGC is for a difference (20 CELSIUS - 10 CELSIUS = DEGC).
+><NULL>\s
+>300  DEGC
+>293 KELVIN 150 MILLIKELVIN
+>TEMPERATURE DIMENSION INCOMPATIBILITY.
+ TEMPERATURE
+Convert to: 293.15 KELVIN
+>
+
+=== a reading stays one through LET, PREVIOUS, function arguments and the everyday functions
+args: /Q
+startup: ../../data/ombrelix.omx
+stdin:
+LET T = 20 CELSIUS
+LET U := T
+DEFINE WARMER(X) = X + 5 DEGC
+WARMER(U) = CELSIUS
+PREVIOUS + 1 DEGC = CELSIUS
+PREVIOUS + PREVIOUS
+WARMER(U) - U = DEGC
+ROUND(20.4 CELSIUS) - T = KELVIN
+MAX(T, 30 CELSIUS) + 1 DEGC = CELSIUS
+MIN(T, 10 DEGC)
+(5 DEGC 20 CELSIUS) - T = DEGC
+ABS(T) * 2
+stdout:
+>Assigned.
+>Assigned.
+>Defined.
+>25  CELSIUS
+>26  CELSIUS
+>Error: two temperature readings cannot be added. A reading minus a reading is a difference
+(20 CELSIUS - 10 CELSIUS), and a reading plus a difference is a reading (20 CELSIUS + 5 DEGC).
+>5  DEGC
+>0.85  KELVIN
+>31  CELSIUS
+>Error: a temperature reading compares only with readings (20 CELSIUS, not 20 DEGC).
+>5  DEGC
+>Error: a temperature reading cannot be multiplied, divided or raised (2 * 20 CELSIUS is no
+temperature). Use a difference (20 DEGC) or a temperature in kelvin (293.15 KELVIN).
 >
 
 === a minus sign right before a reading is its own; negating anything else is in kelvin
@@ -89,9 +181,7 @@ startup: ../../data/ombrelix.omx
 stdin:
 -40 FAHRENHEIT = CELSIUS
 - 40 FAHRENHEIT = CELSIUS
-2 * -10 CELSIUS = KELVIN
--10 CELSIUS * 2 = KELVIN
--(10 CELSIUS) = KELVIN
+-10 CELSIUS + 2 DEGC = KELVIN
 -10 DEGC =
 -2^2
 -5 METER =
@@ -102,9 +192,7 @@ T
 stdout:
 >-40  CELSIUS
 >-40  CELSIUS
->526.3  KELVIN
->526.3  KELVIN
->-283.15  KELVIN
+>265.15  KELVIN
 >-10 KELVIN
 >4
 >-5 METER
@@ -405,3 +493,54 @@ DIMENSION DEGC TEMPERATURE PER TEMPERATURE
 UNIT KELVIN 1 TEMPERATURE
 UNIT DEGC 1 TEMPERATURE
 SCALE CELSIUS 1 TEMPERATURE 273.15
+
+=== a saved reading is written as a reading and loads back as one; a difference stays one
+args: /Q
+startup: fixtures/temperature.omx
+stdin:
+LET ROOM := 20 CELSIUS
+LET COLD := -40 FAHRENHEIT
+LET ODD := 37.123456789 FAHRENHEIT
+LET RISE := ROOM - COLD
+LET LATER = 20 CELSIUS + X
+SAVE T.OMX
+LOAD T.OMX
+ROOM + ROOM
+ODD = FAHRENHEIT
+RISE = DEGC
+LET X = 1 DEGC
+LATER = CELSIUS
+SAVE AGAIN.OMX
+stdout:
+>Assigned.
+>Assigned.
+>Assigned.
+>Assigned.
+>Assigned.
+>Saving 'T.OMX'...
+Done.
+>Done.
+>Error: two temperature readings cannot be added. A reading minus a reading is a difference
+(20 CELSIUS - 10 CELSIUS), and a reading plus a difference is a reading (20 CELSIUS + 5 DEGC).
+>37.1235  FAHRENHEIT
+>60  DEGC
+>Assigned.
+>21  CELSIUS
+>Saving 'AGAIN.OMX'...
+Done.
+>
+after: T.OMX
+
+LET ROOM = 20.0 CELSIUS
+LET COLD = -40.0 CELSIUS
+LET ODD = 2.8463648827777774 CELSIUS
+LET RISE = 60.0 TEMPERATURE
+LET LATER = (20.0 CELSIUS + X)
+after: AGAIN.OMX
+
+LET ROOM = 20.0 CELSIUS
+LET COLD = -40.0 CELSIUS
+LET ODD = 2.8463648827777774 CELSIUS
+LET RISE = 60.0 TEMPERATURE
+LET LATER = (20.0 CELSIUS + X)
+LET X = 1.0 TEMPERATURE

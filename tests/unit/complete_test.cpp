@@ -33,7 +33,7 @@ TEST_F(Complete, CandidatesForAWord) {
     Names names;
   };
   const Case cases[] = {
-      {"", "MI", {"MIDPOINT(", "MIL", "MILE", "MILEAGE"}},
+      {"", "MI", {"MIDPOINT(", "MIL", "MILE", "MILEAGE", "MIN("}},
       {"", "DE", {"DEFINE", "DELETE", "DERIVATIVE("}},
       {"LET X = ", "DE", {"DERIVATIVE("}},  // command words only start a line
       {" ", "LE", {"LENGTH", "LET"}},
@@ -46,6 +46,8 @@ TEST_F(Complete, CandidatesForAWord) {
       {"1 METER ", "P", {"PER", "PREVIOUS"}},
       {"", "AR", {"ARCCOS(", "ARCSIN(", "ARCTAN("}},
       {"", "XYZ", {}},
+      {"", "ro", {"round("}},
+      {"LET X = ", "C", {"CEIL(", "CELSIUS", "COS("}},
       {"", "DI", {"DIGITS", "DIMENSION"}},
       {"", "SC", {"SCALE"}},
       {"20 ", "CEL", {"CELSIUS"}},

@@ -2,8 +2,12 @@
 // calls, on the console and in the exact form written to files.
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
+#include <cstdio>
 #include <limits>
+#include <random>
 
 #include "expr/expr.h"
 #include "support.h"
@@ -75,6 +79,56 @@ TEST_F(Printer, Reals) {
       {-std::numeric_limits<double>::infinity(), "-inf"},
   };
   for (const auto& c : cases) EXPECT_EQ(text(newreal(pool(), c.v)), c.out) << c.v;
+}
+
+// The console's reals once went through printf's "%.*g"; every setting of
+// DIGITS must still give that text, byte for byte.
+TEST_F(Printer, RealsOnTheConsoleAreWhatPrintfGave) {
+  const auto printf_g = [](double v, int digits) -> std::string {
+    if (std::isnan(v)) return "nan";
+    if (std::isinf(v)) return v < 0 ? "-inf" : "inf";
+    char buf[64];
+    std::snprintf(buf, sizeof buf, "%.*g", digits, v);
+    return buf;
+  };
+  const auto check = [&](double v, int digits) {
+    ts().set.digits = static_cast<int16_t>(digits);
+    std::string got;
+    printreal(ts(), got, v);
+    if (got == printf_g(v, digits)) return true;
+    ADD_FAILURE() << std::hexfloat << v << " at " << digits << " digits: " << got << ", printf "
+                  << printf_g(v, digits);
+    return false;
+  };
+  using limits = std::numeric_limits<double>;
+  const double edges[] = {
+      0.0, -0.0, limits::denorm_min(), -limits::denorm_min(), std::nextafter(limits::min(), 0.0),
+      limits::min(), limits::max(), -limits::max(), limits::epsilon(), limits::quiet_NaN(),
+      -limits::quiet_NaN(), limits::infinity(), -limits::infinity(), 1e-5, 9.99999e-5, 0.0001,
+      999999.5, 9999995, 0.5, 2.5, 1.5e-300, 123456789012345678.0, 1e16, 1e17, 0.1, 1.0 / 3,
+  };
+  for (int digits = 1; digits <= 17; ++digits)
+    for (const double v : edges) check(v, digits);
+  // Random bit patterns reach every exponent, subnormals and NaNs among
+  // them; decimal-looking values sit near the rounding and notation edges.
+  std::mt19937_64 random(18);
+  int bad = 0;
+  for (int i = 0; i < 100000 && bad < 10; ++i) {
+    double v;
+    if (i % 2) {
+      v = std::bit_cast<double>(random());
+    } else {
+      // One to seventeen digits, around the points where %g changes its
+      // notation as often as elsewhere.
+      const int count = static_cast<int>(random() % 17) + 1;
+      const auto mantissa = static_cast<double>(random() % static_cast<std::uint64_t>(std::pow(10.0, count)));
+      const int shift = static_cast<int>(random() % 2 ? random() % 60 : random() % 12 + 24) - 30 - count;
+      v = mantissa * std::pow(10.0, shift);
+      if (random() % 2) v = -v;
+    }
+    bad += !check(v, i % 17 + 1);
+  }
+  ts().set.digits = 6;
 }
 
 TEST_F(Printer, RealsForFilesAreTheShortestDigitsThatReadBack) {

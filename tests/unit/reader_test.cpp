@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
+#include <iterator>
 #include <string>
 
 #include "support.h"
@@ -99,6 +101,40 @@ TEST_F(Reader, NegativeSignDividesByTheUnit) {
   const Read r = read("FOOT", -1, 2);
   EXPECT_NEAR(r.value, 2 / 0.3048, 1e-9);
   EXPECT_EQ(length(r), -1);
+}
+
+// Readings are remembered, but a word reads anew once the registry has
+// grown: after every definition, a session that has read the words all
+// along reads them as one that never read them before.
+TEST(Readings, ANewRecordChangesWhatAWordReadsAs) {
+  struct Calc {
+    Memoryconsole console;
+    Session s{console};
+    std::string read(const char* text) {
+      Dimnum d;
+      const char* p = text;
+      const int16_t code = getunit(s, p, 1, d);
+      console.output.clear();
+      return std::to_string(code) + " " + std::to_string(d.value) + " " + std::to_string(d.dims.e[0]) + " " + p;
+    }
+    void line(const char* text) {
+      char buf[LINESIZE];
+      std::snprintf(buf, sizeof buf, "%s", text);
+      doline(s, buf);
+      console.output.clear();
+    }
+  };
+  const char* const lines[] = {"DIMENSION LENGTH", "UNIT METER 1 LENGTH", "UNIT FOOT 0.3048 METER",
+                               "UNIT FEET 2 METER", "UNIT FURLONG 201.168 METER", "DIMENSION AREA LENGTH^2",
+                               "SCALE KELVIN 1 METER 0", "UNIT KM 3 METER"};
+  const char* const words[] = {"FEET", "FOOT", "FURLONGS", "AREA", "KELVIN", "KM", "KILOMETERS", "METER^2"};
+  Calc along;
+  for (std::size_t n = 0; n <= std::size(lines); ++n) {
+    Calc fresh;
+    for (std::size_t i = 0; i < n; ++i) fresh.line(lines[i]);
+    for (const char* w : words) EXPECT_EQ(along.read(w), fresh.read(w)) << w << " after " << n << " lines";
+    if (n < std::size(lines)) along.line(lines[n]);
+  }
 }
 
 TEST(Singular, Rules) {

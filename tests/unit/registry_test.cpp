@@ -15,7 +15,7 @@ struct Named {
 
 TEST(Recordindex, FindsEveryRecordThroughGrowthAndRemovals) {
   std::deque<Named> records;
-  Recordindex<Named> index;
+  Recordindex<const Named> index;
   EXPECT_EQ(index.find("NONE"), nullptr);
   for (int i = 0; i < 3000; ++i) {
     records.push_back({"U"});

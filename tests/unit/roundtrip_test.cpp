@@ -113,6 +113,10 @@ class Maker {
       case 4: return "1E999";
       case 5: return "(1E999 - 1E999)";
       case 6: return real() + unitexpr();
+      case 7:
+        // A temperature reading, which must read back as a reading.
+        if (!scales.empty() && chance(50)) return (chance(30) ? "-" : "") + real() + ' ' + among(scales);
+        [[fallthrough]];
       default: return (chance(50) ? "-" : "") + real() + (chance(30) ? " PER" : unitexpr());
     }
   }
@@ -154,7 +158,7 @@ class Maker {
     return text;
   }
 
-  std::vector<std::string> fundamentals, units, vars, funcs;
+  std::vector<std::string> fundamentals, units, scales, vars, funcs;
 
  private:
   std::mt19937_64 rng_;
@@ -190,6 +194,20 @@ std::string makesession(Maker& m, Calc& a) {
     if (m.chance(20)) amount = "-" + amount;
     run("UNIT " + n + ' ' + amount + (m.fundamentals.empty() && m.chance(50) ? " PER" : m.unitexpr()));
     m.units.push_back(n);
+  }
+  for (int i = m.units.empty() ? 0 : m.pick(3); i > 0; --i) {
+    const std::string n = m.name();
+    const std::string ref = m.scales.empty() || m.chance(50) ? "" : ' ' + m.among(m.scales);
+    run("SCALE " + n + ' ' + (m.chance(50) ? "1" : m.real()) + ' ' + m.among(m.units) + ' ' +
+        (m.chance(30) ? "-" : "") + m.real() + ref);
+    m.scales.push_back(n);
+  }
+  // Symbols, some taking prefixes: a lower-case letter makes them words read in their case.
+  for (int i = m.units.empty() ? 0 : m.pick(3); i > 0; --i) {
+    std::string n = m.name();
+    n[0] = static_cast<char>(n[0] - 'A' + 'a');
+    run("SYMBOL " + std::string(m.chance(50) ? "PREFIXED " : "") + n + ' ' + m.among(m.units) +
+        (m.chance(30) ? " PER " + m.among(m.units) : ""));
   }
   if (m.chance(10)) run("LET " + m.name() + " := PREVIOUS");
   for (int i = 3 + m.pick(25); i > 0; --i) {

@@ -69,7 +69,7 @@ class Savefault : public ::testing::Test {
       const int null = open("/dev/null", O_WRONLY);
       dup2(null, 1);
       if (chdir(dir_.c_str()) != 0) _exit(127);
-      execl(OMBRELIX_BIN, OMBRELIX_BIN, "/Q", static_cast<char*>(nullptr));
+      execl(OMBRELIX_BIN, OMBRELIX_BIN, "--no-user", "/Q", static_cast<char*>(nullptr));
       _exit(127);
     }
     close(in[0]);

@@ -1,6 +1,11 @@
 // Sessions: two in one process keep their own state, and the core speaks
 // only through its console.
 #include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <string>
 
 #include "support.h"
 
@@ -36,6 +41,31 @@ TEST(Session, TwoSessionsDoNotMeet) {
   EXPECT_NE(b.session.errorcode, 0);
   EXPECT_EQ(a.session.errorcode, 0);
   EXPECT_NE(a.session.pool.live, b.session.pool.live);
+}
+
+// Definitions files are read in large blocks: a line across the end of one,
+// a NUL byte that ends what is kept of its line, and a last line without
+// its line end all read as they would line by line.
+TEST(Session, DefinitionsFilesReadInBlocksKeepEveryLine) {
+  char path[] = "/tmp/ombrelix-blocks-XXXXXX";
+  const int fd = mkstemp(path);
+  ASSERT_GE(fd, 0);
+  std::string text;
+  const std::size_t block = 1 << 18;
+  while (text.size() + 100 < block - 6) text += ";" + std::string(98, 'x') + "\n";
+  text += std::string(block - 6 - text.size() - 1, ' ') + "\n";
+  text += "LET A = 12345\n";
+  text += std::string("LET B = 7") + '\0' + "LET C = 1\n";
+  text += "LET D = 9";
+  ASSERT_EQ(write(fd, text.data(), text.size()), static_cast<ssize_t>(text.size()));
+  close(fd);
+  Calc c;
+  EXPECT_EQ(c.line((std::string("LOAD ") + path).c_str()), "Done.\n");
+  std::remove(path);
+  EXPECT_EQ(c.line("A"), "12345\n");
+  EXPECT_EQ(c.line("B"), "7\n");
+  EXPECT_EQ(c.line("C"), "C\n");
+  EXPECT_EQ(c.line("D"), "9\n");
 }
 
 TEST(Session, QuestionsGoThroughTheConsole) {

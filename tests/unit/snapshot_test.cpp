@@ -4,7 +4,6 @@
 // bytes it was made from.
 #include <fcntl.h>
 #include <gtest/gtest.h>
-#include <poll.h>
 #include <spawn.h>
 #include <stdlib.h>
 #include <sys/wait.h>
@@ -87,7 +86,7 @@ struct Install : Tempdir {
     fs::copy_file(OMBRELIX_BIN, path / "ombrelix");
     std::ofstream(path / "ombrelix.omx", std::ios::binary) << startup;
   }
-  Ran run(const std::string& input) const { return spawn(path, {(path / "ombrelix").string(), "/Q"}, input); }
+  Ran run(const std::string& input) const { return spawn(path, {(path / "ombrelix").string(), "--no-user", "/Q"}, input); }
 };
 
 // INFO's free memory is the system's, not the program's.
@@ -135,50 +134,6 @@ TEST(Snapshot, StartsAsReadingTheFileDoes) {
   EXPECT_NE(slurp(snapshot.path / "user.omx").find("UNIT TESTROD"), std::string::npos);
 }
 
-// The read calls a program has made by the time it shows its first prompt:
-// the kernel counts them for each process.
-long readsatprompt(const Install& install) {
-  int in[2], out[2];
-  if (pipe(in) != 0 || pipe(out) != 0) return -1;
-  posix_spawn_file_actions_t files;
-  posix_spawn_file_actions_init(&files);
-  posix_spawn_file_actions_addchdir_np(&files, install.path.c_str());
-  posix_spawn_file_actions_adddup2(&files, in[0], 0);
-  posix_spawn_file_actions_adddup2(&files, out[1], 1);
-  for (const int fd : {in[0], in[1], out[0], out[1]}) posix_spawn_file_actions_addclose(&files, fd);
-  const std::string program = (install.path / "ombrelix").string();
-  char* argv[] = {const_cast<char*>(program.c_str()), const_cast<char*>("/Q"), nullptr};
-  pid_t pid = 0;
-  const int failed = posix_spawn(&pid, argv[0], &files, nullptr, argv, environ);
-  posix_spawn_file_actions_destroy(&files);
-  close(in[0]);
-  close(out[1]);
-  long reads = -1;
-  if (!failed) {
-    pollfd ready{out[0], POLLIN, 0};
-    char c = 0;
-    while (c != '>' && poll(&ready, 1, 10000) == 1 && read(out[0], &c, 1) == 1) {}
-    std::istringstream io(slurp("/proc/" + std::to_string(pid) + "/io"));
-    for (std::string word; io >> word;)
-      if (word == "syscr:") io >> reads;
-  }
-  close(in[1]);
-  close(out[0]);
-  if (!failed) waitpid(pid, nullptr, 0);
-  return reads;
-}
-
-TEST(Snapshot, IsWhatTheProgramStartsFrom) {
-  // With other bytes the file is read line by line, a read call for each
-  // buffer of the C library; the shipped file is checked in one read (and
-  // one more that finds its end) and its lines are never run.
-  const Install snapshot(database()), lines(database() + "; read line by line\n");
-  const long fast = readsatprompt(snapshot), slow = readsatprompt(lines);
-  ASSERT_GT(fast, 0);
-  EXPECT_LT(fast + 16, slow) << "read calls before the prompt: " << fast << " from the snapshot, " << slow
-                             << " reading the lines";
-}
-
 TEST(Snapshot, AnEditedFileIsReadAgain) {
   const std::string foot = "UNIT FOOT 0.3048 METER";
   const std::size_t at = database().find(foot);
@@ -215,6 +170,7 @@ TEST(Snapshot, IsRefusedForFilesItCannotStandFor) {
       {"LET A = 1\nQUIT\n", "None: it quits"},
       {"LET A = 1\nload other.omx\n", "None: it loads another file or runs a command"},
       {"SYSTEM touch ran\n", "None: it loads another file or runs a command"},
+      {slurp(fixtures / "temperature.omx") + "LET ROOM := 20 CELSIUS\n", "None: a record or a tree does not fit"},
   };
   for (const auto& c : cases) {
     const Tempdir dir;

@@ -25,6 +25,12 @@ TEST(Squeeze, CollapsesRunsAndTrims) {
       {"A\t", "A"},
       {"A\r\n", "A"},
       {"a\xC3\xA9 b", "a\xC3\xA9 b"},  // high bytes are not whitespace
+      // A line squeezed already stays; one blank too many anywhere is found.
+      {"60 MPH = KM PER HOUR", "60 MPH = KM PER HOUR"},
+      {" A B", "A B"},
+      {"A B ", "A B"},
+      {"A B  C", "A B C"},
+      {"A B\tC", "A B C"},
   };
   for (const auto& c : cases) EXPECT_EQ(squeezed(c.in), c.out) << '"' << c.in << '"';
 }

@@ -89,8 +89,8 @@ class Install {
     posix_spawn_file_actions_addopen(&files, 1, (dir_ / "out").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
     posix_spawn_file_actions_addopen(&files, 2, (dir_ / "err").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
     const std::string exe = (dir_ / "ombrelix").string();
-    std::string quiet = "/Q";
-    char* argv[] = {const_cast<char*>(exe.c_str()), quiet.data(), nullptr};
+    std::string quiet = "/Q", nouser = "--no-user";
+    char* argv[] = {const_cast<char*>(exe.c_str()), nouser.data(), quiet.data(), nullptr};
     pid_t pid = 0;
     const int failed = posix_spawn(&pid, exe.c_str(), &files, nullptr, argv, environ);
     posix_spawn_file_actions_destroy(&files);
@@ -300,6 +300,24 @@ TEST(Typed, CapitalsReadAsBefore) {
   for (std::size_t i = 0; i < rows.size(); ++i) EXPECT_EQ(answers[i], rows[i].capitals) << lines[i];
 }
 
+// Conversions as people ask for them (tests/units/conversions.tsv): each line prints what
+// the table says, and the table's figures agree with GNU units or a hand computation.
+TEST(Conversions, TheWayPeopleAsk) {
+  std::vector<std::pair<std::string, std::string>> rows;
+  std::istringstream in(slurp(sourcedir() / "tests" / "units" / "conversions.tsv"));
+  for (std::string line; std::getline(in, line);) {
+    if (line.empty() || line[0] == '#') continue;
+    const std::size_t tab = line.find('\t');
+    rows.emplace_back(line.substr(0, tab), line.substr(tab + 1, line.find('\t', tab + 1) - tab - 1) + "\n");
+  }
+  ASSERT_GE(rows.size(), 100u);
+  std::vector<std::string> lines;
+  for (const auto& row : rows) lines.push_back(row.first);
+  const auto answers = withdatabase().answers(lines);
+  ASSERT_EQ(answers.size(), rows.size());
+  for (std::size_t i = 0; i < rows.size(); ++i) EXPECT_EQ(answers[i], rows[i].second) << rows[i].first;
+}
+
 struct Factor {
   std::string unit, factor, si, entry;
   bool exact = false;
@@ -479,9 +497,12 @@ TEST(Units, ConversionsReadSymbolsAndPlurals) {
 // from both.
 TEST(Scales, AgreeWithTheirDefiningFacts) {
   const std::vector<std::string> lines = {
-      "(0 CELSIUS / (273.15 KELVIN) - 1) * 1E9",     "(100 CELSIUS / (373.15 KELVIN) - 1) * 1E9",
-      "(32 FAHRENHEIT / (273.15 KELVIN) - 1) * 1E9", "(0 FAHRENHEIT / (459.67 RANKINE) - 1) * 1E9",
-      "(212 FAHRENHEIT / (100 CELSIUS) - 1) * 1E9",
+      // A reading is a point: its distance from absolute zero is a difference.
+      "((0 CELSIUS - -273.15 CELSIUS) / (273.15 KELVIN) - 1) * 1E9",
+      "((100 CELSIUS - 0 CELSIUS) / (100 KELVIN) - 1) * 1E9",
+      "((32 FAHRENHEIT - -273.15 CELSIUS) / (273.15 KELVIN) - 1) * 1E9",
+      "((0 FAHRENHEIT - -273.15 CELSIUS) / (459.67 RANKINE) - 1) * 1E9",
+      "((212 FAHRENHEIT - 0 CELSIUS) / (100 KELVIN) - 1) * 1E9",
   };
   const auto answers = withdatabase().answers(lines);
   ASSERT_EQ(answers.size(), lines.size());
@@ -489,7 +510,40 @@ TEST(Scales, AgreeWithTheirDefiningFacts) {
     double error = 0;
     EXPECT_TRUE(pure(answers[i], error) && std::fabs(error) < 1) << lines[i] << " printed " << answers[i];
   }
-  expectanswers({{"32 FAHRENHEIT - 0 CELSIUS =", "0 KELVIN\n"}});
+  expectanswers({{"32 FAHRENHEIT - 0 CELSIUS =", "0 KELVIN\n"}, {"0 CELSIUS = KELVIN", "273.15  KELVIN\n"}});
+}
+
+// Readings are points and the units differences, each answer checked against GNU units
+// (tempC(20) to tempF, tempC(20) + 10 degF to tempC, tempC(100) - tempC(0) to degF).
+TEST(Scales, ReadingsArePointsAndUnitsDifferences) {
+  expectanswers({
+      {"20 CELSIUS = FAHRENHEIT", "68  FAHRENHEIT\n"},
+      {"98.6 FAHRENHEIT = CELSIUS", "37  CELSIUS\n"},
+      {"-40 CELSIUS = FAHRENHEIT", "-40  FAHRENHEIT\n"},
+      {"37 CELSIUS = KELVIN", "310.15  KELVIN\n"},
+      {"37 CELSIUS = RANKINE", "558.27  RANKINE\n"},
+      {"451 FAHRENHEIT = CELSIUS", "232.778  CELSIUS\n"},
+      {"1000 FAHRENHEIT = KELVIN", "810.928  KELVIN\n"},
+      {"-459.67 FAHRENHEIT = CELSIUS", "-273.15  CELSIUS\n"},
+      {"671.67 RANKINE = CELSIUS", "100  CELSIUS\n"},
+      {"0 KELVIN = CELSIUS", "-273.15  CELSIUS\n"},
+      {"25 CELSIUS =", "298.15 KELVIN\n"},
+      {"20 CELSIUS + 10 DEGF = CELSIUS", "25.5556  CELSIUS\n"},
+      {"68 FAHRENHEIT + 10 DEGC = FAHRENHEIT", "86  FAHRENHEIT\n"},
+      {"20 CELSIUS - 30 DEGC = CELSIUS", "-10  CELSIUS\n"},
+      {"100 FAHRENHEIT - 1 KELVIN = FAHRENHEIT", "98.2  FAHRENHEIT\n"},
+      {"10 DEGF + 0 CELSIUS = FAHRENHEIT", "42  FAHRENHEIT\n"},
+      {"32 FAHRENHEIT + 1 RANKINE = FAHRENHEIT", "33  FAHRENHEIT\n"},
+      {"100 CELSIUS - 0 CELSIUS = DEGF", "180  DEGF\n"},
+      {"212 FAHRENHEIT - 100 CELSIUS = KELVIN", "0  KELVIN\n"},
+      {"50 FAHRENHEIT - 10 CELSIUS = DEGC", "0  DEGC\n"},
+      {"0 FAHRENHEIT - 0 CELSIUS = DEGF", "-32  DEGF\n"},
+      {"30 CELSIUS - 20 CELSIUS = DEGF", "18  DEGF\n"},
+      {"10 DEGC = DEGF", "18  DEGF\n"},
+      {"18 DEGF = DEGC", "10  DEGC\n"},
+      {"1 DEGC = RANKINE", "1.8  RANKINE\n"},
+      {"(30 CELSIUS - 20 CELSIUS) * 2 = DEGC", "20  DEGC\n"},
+  });
 }
 
 TEST(Angles, TrigonometryTakesAngleUnits) {

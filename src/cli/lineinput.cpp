@@ -18,6 +18,7 @@
 #include <readline/history.h>
 #include <readline/readline.h>
 
+#include "cli/cli.h"
 #include "platform/platform.h"
 
 namespace {

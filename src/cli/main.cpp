@@ -1,14 +1,25 @@
 // Start-up and the prompt loop.
+#include <algorithm>
+#include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <new>
 #include <string>
 #include <string_view>
 
+#include "cli/cli.h"
 #include "platform/platform.h"
 #include "shell/shell.h"
 #include "shell/snapshot.h"
 
 namespace {
+
+// A file that is missing is no error; one that cannot even be looked at is
+// left for the reader to name.
+bool exists(const std::string& path) {
+  std::error_code ec;
+  return std::filesystem::status(path, ec).type() != std::filesystem::file_type::not_found;
+}
 
 bool sameword(const char* a, const char* b) {
   for (; *a && *b; ++a, ++b)
@@ -23,8 +34,8 @@ void banner(Session& s) {
 
 void help(Session& s) {
   s.out(
-      "Usage: ombrelix [/Q] [expression]\n"
-      "       ombrelix --script | -s [--trust] [expression]\n"
+      "Usage: ombrelix [/Q] [/N] [expression]\n"
+      "       ombrelix --script | -s [--no-user] [--trust] [expression]\n"
       "       ombrelix --help | -h | --version\n"
       "\n"
       "A calculator for numbers with units of measure. Without an expression it\n"
@@ -32,8 +43,12 @@ void help(Session& s) {
       "The switches come before the expression, in any order.\n"
       "\n"
       "  /Q             leave out the banner\n"
+      "  /N, --no-user  leave out your own definitions file,\n"
+      "                 ~/.config/ombrelix/user.omx (or in $XDG_CONFIG_HOME)\n"
       "  -s, --script   for scripts: no banner or prompts, messages on standard\n"
       "                 error, no questions, exit status 1 after a failed line\n"
+      "  --json         the same with one JSON object per input line\n"
+      "  -t, --terse    the same with only the value and its unit per input line\n"
       "  --trust        let files read by LOAD run SYSTEM and SAVE\n"
       "  -h, --help     show this text\n"
       "  --version      show the version\n"
@@ -45,6 +60,7 @@ void help(Session& s) {
       "                           with a lower-case letter (mW milli, MW mega)\n"
       "  LET X = expr             a variable; DEFINE F(X) = expr, a function\n"
       "  ? unit                   the dimension of a unit and the units that fit\n"
+      "  SEARCH word              the names that contain the word, with their values\n"
       "  LIST, DELETE X           the variables and functions; remove one\n"
       "  SAVE file, LOAD file     write or read a definitions file\n"
       "  QUIT                     end the program (so does Ctrl-D)\n");
@@ -57,27 +73,43 @@ std::string joinargs(int argc, char** argv, int first) {
   return joined;
 }
 
-// Copies a line into the dispatcher's buffer (up to a NUL byte, as the
-// dispatcher would stop there). A line that does not fit is refused whole:
-// running what was cut off would compute something else than was asked.
-bool setline(Session& s, char* buf, const std::string& text) {
-  std::size_t n = std::strlen(text.c_str());
-  while (n > 0 && iswhite(static_cast<unsigned char>(text[n - 1]))) --n;
-  if (n >= LINESIZE) {
-    s.clearerror();
-    s.warnf("Line too long: %zu characters, where %zu fit. Nothing of it was done.\n", n, LINESIZE - 1);
-    s.fail(E_USAGE);
-    ++s.failedlines;
-    buf[0] = '\0';
-    return false;
+// The definitions file of the user's own, read after the start-up file so
+// that its records count as built in; empty when there is no home to find it.
+std::string userfile() {
+  const char* config = std::getenv("XDG_CONFIG_HOME");
+  if (config && *config == '/') return std::string(config) + "/ombrelix/user.omx";
+  const char* home = std::getenv("HOME");
+  if (home && *home) return std::string(home) + "/.config/ombrelix/user.omx";
+  return {};
+}
+
+bool nouserswitch(const char* arg) { return std::strcmp(arg, "--no-user") == 0 || sameword(arg, "/N"); }
+
+// Takes --no-user (or /N) out of the switches that lead the arguments, so
+// that it may stand before or after any of them.
+bool takenouser(int& argc, char** argv) {
+  bool found = false;
+  for (int i = 1; i < argc;) {
+    if (nouserswitch(argv[i])) {
+      found = true;
+      std::copy(argv + i + 1, argv + argc + 1, argv + i);
+      --argc;
+      continue;
+    }
+    const std::string_view a = argv[i];
+    if (a != "--script" && a != "-s" && a != "--trust" && !sameword(argv[i], "/Q") && !formatswitch(a)) break;
+    ++i;
   }
-  std::memcpy(buf, text.c_str(), n);
-  buf[n] = '\0';
-  return true;
+  return found;
 }
 
 int run(Session& s, Stdconsole& console, int argc, char** argv) {
   const std::string progdir = programdir(argc > 0 ? argv[0] : nullptr);
+  const bool nouser = takenouser(argc, argv);
+  if (const Format format = formatof(argc, argv); format != Format::plain) {
+    const std::string user = nouser ? std::string() : userfile();
+    return runformat(format, console, argc, argv, progdir, !user.empty() && exists(user) ? user : std::string());
+  }
   bool quiet = false;
   bool script = false;
   // The switches come first, in any order; the first other word begins the
@@ -135,6 +167,11 @@ int run(Session& s, Stdconsole& console, int argc, char** argv) {
   const std::string startup = progdir + "ombrelix.omx";
   if (!restorestartup(s, startupsnapshot, startup.c_str())) readfile(s, startup.c_str(), true);
   if (s.quit) return 0;
+  if (const std::string user = nouser ? std::string() : userfile(); !user.empty() && exists(user)) {
+    // Your own file, as the start-up file, has full rights.
+    readfile(s, user.c_str(), true);
+    if (s.quit) return 0;
+  }
   markstartup(s);
   // From here on the files are the user's: a script hears what goes wrong
   // in them.
@@ -177,6 +214,11 @@ int main(int argc, char** argv) {
   try {
     const int status = run(session, console, argc, argv);
     console.flush();
+#ifndef OMBRELIX_SANITIZED
+    // The process ends here and its memory goes back whole: taking the
+    // session's records apart one by one would cost a tenth of a short run.
+    std::exit(status);
+#endif
     return status;
   } catch (const std::bad_alloc&) {
     nomemory(session.pool, "new");

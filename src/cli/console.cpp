@@ -4,9 +4,10 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <cstring>
 
 #include "platform/platform.h"
-#include "shell/shell.h"
+#include "cli/cli.h"
 
 namespace {
 
@@ -57,36 +58,43 @@ void Stdconsole::note(std::string_view text) {
   writeall(STDERR_FILENO, text);
 }
 
-int Stdconsole::getbyte() {
-  if (inpos_ == inlen_) {
-    if (ended_) return EOF;
-    // Whoever feeds us waits for the answer to what it sent: show it before
-    // waiting for more.
-    flush();
-    // Left unfilled: a short line then touches one page of it, not sixteen.
-    if (!input_) input_ = std::make_unique_for_overwrite<char[]>(INCHUNK);
-    ssize_t n;
-    do n = read(STDIN_FILENO, input_.get(), INCHUNK);
-    while (n < 0 && errno == EINTR);
-    inlen_ = n > 0 ? static_cast<std::size_t>(n) : 0;
-    inpos_ = 0;
-    if (n <= 0) {
-      ended_ = true;
-      return EOF;
-    }
-  }
-  return static_cast<unsigned char>(input_[inpos_++]);
+bool Stdconsole::fillinput() {
+  if (inpos_ < inlen_) return true;
+  if (ended_) return false;
+  // Whoever feeds us waits for the answer to what it sent: show it before
+  // waiting for more.
+  flush();
+  // Left unfilled: a short line then touches one page of it, not sixteen.
+  if (!input_) input_ = std::make_unique_for_overwrite<char[]>(INCHUNK);
+  ssize_t n;
+  do n = read(STDIN_FILENO, input_.get(), INCHUNK);
+  while (n < 0 && errno == EINTR);
+  inlen_ = n > 0 ? static_cast<std::size_t>(n) : 0;
+  inpos_ = 0;
+  ended_ = n <= 0;
+  return !ended_;
 }
 
 bool Stdconsole::getinputline(std::string& line) {
   line.clear();
-  int c = getbyte();
-  if (c == EOF) return false;
-  for (; c != EOF && c != '\n'; c = getbyte()) line += static_cast<char>(c);
+  bool any = false;
+  while (fillinput()) {
+    any = true;
+    const char* from = input_.get() + inpos_;
+    const std::size_t left = inlen_ - inpos_;
+    const auto* end = static_cast<const char*>(std::memchr(from, '\n', left));
+    const std::size_t n = end ? static_cast<std::size_t>(end - from) : left;
+    line.append(from, n);
+    inpos_ += n;
+    if (end) {
+      ++inpos_;
+      break;
+    }
+  }
   // A script saved by an editor that marks UTF-8 begins with the mark.
   if (!started_ && line.starts_with("\xEF\xBB\xBF")) line.erase(0, 3);
-  started_ = true;
-  return true;
+  if (any) started_ = true;
+  return any;
 }
 
 bool Stdconsole::readline(std::string_view prompt, std::string& line) {
