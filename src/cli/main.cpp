@@ -165,7 +165,11 @@ int run(Session& s, Stdconsole& console, int argc, char** argv) {
   // bytes of the snapshot built into the program; running its lines is the
   // way when it does not.
   const std::string startup = progdir + "ombrelix.omx";
-  if (!restorestartup(s, startupsnapshot, startup.c_str())) readfile(s, startup.c_str(), true);
+  const bool restored = restorestartup(s, startupsnapshot, startup.c_str());
+  if (!restored) readfile(s, startup.c_str(), true);
+  // For whoever checks an installation (and the tests): which way it went.
+  if (std::getenv("OMBRELIX_SHOWSTART"))
+    console.err(restored ? "ombrelix: start-up from the snapshot\n" : "ombrelix: start-up file read line by line\n");
   if (s.quit) return 0;
   if (const std::string user = nouser ? std::string() : userfile(); !user.empty() && exists(user)) {
     // Your own file, as the start-up file, has full rights.
