@@ -2,11 +2,12 @@
 BUILD ?= build
 SANBUILD ?= build-sanitize
 FUZZBUILD ?= build-fuzz
+WEBBUILD ?= build-web
 FUZZTIME ?= 60
 FUZZJOBS ?= 1
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 
-.PHONY: all deps build run test test-sanitize fuzz bench clean
+.PHONY: all deps build run test test-sanitize fuzz bench clean web test-web
 
 all: build
 
@@ -36,8 +37,19 @@ fuzz:
 	cmake --build $(FUZZBUILD) -j $(JOBS)
 	FUZZTIME=$(FUZZTIME) FUZZJOBS=$(FUZZJOBS) bash tools/fuzz.sh $(FUZZBUILD)
 
+# The engine in WebAssembly and the page around it, in $(WEBBUILD)/site; the
+# native build makes the start-up snapshot's source. tools/deps.sh web
+# installs emscripten and the browser for the test.
+web: build
+	@bash tools/deps.sh web
+	$(MAKE) -f web/web.mk -j $(JOBS) OUT=$(WEBBUILD) SNAPSHOT=$(BUILD)/startupsnapshot.cpp
+
+# The page in headless Chromium, beside the native program.
+test-web: web
+	/usr/bin/python3 tests/web/page_test.py $(WEBBUILD)/site $(BUILD)/ombrelix
+
 bench: build
 	bash bench/run $(BUILD)/ombrelix
 
 clean:
-	rm -rf $(BUILD) $(SANBUILD) $(FUZZBUILD)
+	rm -rf $(BUILD) $(SANBUILD) $(FUZZBUILD) $(WEBBUILD)

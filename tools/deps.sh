@@ -2,7 +2,7 @@
 # Checks for the build tools, GNU readline, GoogleTest, groff, nlohmann-json,
 # pybind11 with Python's headers, pytest and pint, installing Debian's
 # packages when they are missing; with the argument "clang", for the fuzz build's
-# compiler instead.
+# compiler instead; with "web", for the WebAssembly build and its browser test.
 set -euo pipefail
 missing=()
 if [ "${1:-}" = clang ]; then
@@ -12,6 +12,14 @@ if [ "${1:-}" = clang ]; then
   command -v cmake >/dev/null 2>&1 || missing+=(cmake)
   command -v make >/dev/null 2>&1 || missing+=(make)
   [ -f /usr/include/readline/readline.h ] || missing+=(libreadline-dev)
+elif [ "${1:-}" = web ]; then
+  command -v em++ >/dev/null 2>&1 || missing+=(emscripten)
+  # The optimiser em++ runs at -O1 and above is a Node script that needs acorn.
+  [ -d /usr/share/nodejs/acorn ] || missing+=(node-acorn)
+  command -v chromium >/dev/null 2>&1 || missing+=(chromium)
+  command -v chromedriver >/dev/null 2>&1 || missing+=(chromium-driver)
+  /usr/bin/python3 -c 'import selenium' >/dev/null 2>&1 || missing+=(python3-selenium)
+  command -v make >/dev/null 2>&1 || missing+=(make)
 else
   command -v cmake >/dev/null 2>&1 || missing+=(cmake)
   command -v g++ >/dev/null 2>&1 || missing+=(g++)

@@ -420,7 +420,7 @@ int main(int argc, char** argv) {
   console.session = &s;
   const char* why = "it loads another file or runs a command";
   if (!reachesout(bytes)) {
-    readfile(s, argv[1]);
+    readfile(s, argv[1], true);
     why = refusal(s, console);
   }
   Collected c;

@@ -22,14 +22,18 @@ class Stdconsole : public Console {
   void out(std::string_view text) override;
   void err(std::string_view text) override;
   void warn(std::string_view text) override;
+  void note(std::string_view text) override;
   bool ask(std::string_view prompt, std::string& answer) override;
   int key() override;
   void flush() override;
   bool interrupted() override;
   // Reads one line of input, after showing the prompt; false at the end of input.
   bool readline(std::string_view prompt, std::string& line);
-  // Diagnostics go to the error stream instead of standard output.
-  bool apart = false;
+  // Script mode: diagnostics go to the error stream instead of standard
+  // output, and nothing waits for a key.
+  bool script = false;
+  // Set by every diagnostic (a note aside); the caller clears it.
+  bool warned = false;
 
  private:
   bool getinputline(std::string& line);
@@ -38,6 +42,7 @@ class Stdconsole : public Console {
   std::unique_ptr<char[]> input_;  // standard input read ahead
   std::size_t inlen_ = 0, inpos_ = 0;
   bool ended_ = false;
+  bool started_ = false;  // a line of input was read
   bool terminal_;  // standard input and output are a terminal
   bool linebuffered_;  // output to a terminal shows each row as it is ended
 };

@@ -68,13 +68,20 @@ void Stdconsole::flush() {
 }
 
 void Stdconsole::err(std::string_view text) {
+  warned = true;
   flush();
   writeall(STDERR_FILENO, text);
 }
 
 void Stdconsole::warn(std::string_view text) {
-  if (apart) err(text);
-  else out(text);
+  warned = true;
+  note(text);
+}
+
+void Stdconsole::note(std::string_view text) {
+  if (!script) return out(text);
+  flush();
+  writeall(STDERR_FILENO, text);
 }
 
 bool Stdconsole::fillinput() {
@@ -105,9 +112,12 @@ bool Stdconsole::getinputline(std::string& line) {
     inpos_ += n;
     if (end) {
       ++inpos_;
-      return true;
+      break;
     }
   }
+  // A script saved by an editor that marks UTF-8 begins with the mark.
+  if (!started_ && line.starts_with("\xEF\xBB\xBF")) line.erase(0, 3);
+  if (any) started_ = true;
   return any;
 }
 
@@ -137,7 +147,7 @@ bool Stdconsole::ask(std::string_view prompt, std::string& answer) {
 bool Stdconsole::interrupted() { return ::interrupted(); }
 
 int Stdconsole::key() {
-  if (!terminal_) return 0;
+  if (!terminal_ || script) return 0;
   out("Press any key to continue ");
   flush();
   const int k = readkey();

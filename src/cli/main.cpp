@@ -36,11 +36,12 @@ void banner(Session& s) {
 void help(Session& s) {
   s.out(
       "Usage: ombrelix [/Q] [/N] [expression]\n"
-      "       ombrelix --script | -s [--no-user] [expression]\n"
+      "       ombrelix --script | -s [--no-user] [--trust] [expression]\n"
       "       ombrelix --help | -h | --version\n"
       "\n"
       "A calculator for numbers with units of measure. Without an expression it\n"
       "reads lines at the prompt '>'; with one it handles that line and ends.\n"
+      "The switches come before the expression, in any order.\n"
       "\n"
       "  /Q             leave out the banner\n"
       "  /N, --no-user  leave out your own definitions file,\n"
@@ -49,9 +50,10 @@ void help(Session& s) {
       "                 error, no questions, exit status 1 after a failed line\n"
       "  --json         the same with one JSON object per input line\n"
       "  -t, --terse    the same with only the value and its unit per input line\n"
+      "  --trust        let files read by LOAD run SYSTEM and SAVE\n"
       "  -h, --help     show this text\n"
       "  --version      show the version\n"
-      "  ?              show the usage line\n"
+      "  ?              show the usage line (as the first argument only)\n"
       "\n"
       "Main commands (HELP at the prompt gives a summary of all):\n"
       "  60 MPH = KM PER HOUR     a result in the unit asked for\n"
@@ -96,7 +98,7 @@ bool takenouser(int& argc, char** argv) {
       continue;
     }
     const std::string_view a = argv[i];
-    if (a != "--script" && a != "-s" && !sameword(argv[i], "/Q") && !formatswitch(a)) break;
+    if (a != "--script" && a != "-s" && a != "--trust" && !sameword(argv[i], "/Q") && !formatswitch(a)) break;
     ++i;
   }
   return found;
@@ -110,38 +112,43 @@ int run(Session& s, Stdconsole& console, int argc, char** argv) {
     return runformat(format, console, argc, argv, progdir, !user.empty() && exists(user) ? user : std::string());
   }
   bool quiet = false;
+  bool script = false;
+  // The switches come first, in any order; the first other word begins the
+  // line. Each is matched whole, so that /QUIET or ?5 stay line text.
   int first = 1;
-  // Script mode: no banner or prompts, diagnostics on the error stream,
-  // nobody asked, and the exit status tells whether any line failed.
-  const std::string_view arg = argc > 1 ? argv[1] : "";
-  const bool script = arg == "--script" || arg == "-s";
-  if (arg == "--help" || arg == "-h") {
-    help(s);
-    return 0;
-  }
-  if (arg == "--version") {
-    s.out("Ombrelix 2.4\n");
-    return 0;
-  }
-  // --5 is still an expression; two hyphens and a letter are a switch.
-  if (!script && arg.size() > 2 && arg.starts_with("--") && isletter(arg[2])) {
-    console.err("ombrelix: unknown switch " + std::string(arg) + " (see ombrelix --help)\n");
-    return 2;
-  }
-  if (script) {
-    first = 2;
-    quiet = true;
-    console.apart = true;
-    s.set.unattended = true;
-  } else if (argc > 1) {
-    if (sameword(argv[1], "?") || sameword(argv[1], "/?") || sameword(argv[1], "-?")) {
-      s.out("Usage: ombrelix [/Q] [expression]\n\n");
+  for (; first < argc; ++first) {
+    const std::string_view arg = argv[first];
+    if (arg == "--help" || arg == "-h") {
+      help(s);
       return 0;
     }
-    if (sameword(argv[1], "/q")) {
-      quiet = true;
-      first = 2;
+    if (arg == "--version") {
+      s.out("Ombrelix 2.4\n");
+      return 0;
     }
+    // Script mode: no banner or prompts, diagnostics on the error stream,
+    // nobody asked, and the exit status tells whether any line failed.
+    if (arg == "--script" || arg == "-s") {
+      script = true;
+    } else if (arg == "--trust") {
+      s.set.trustall = true;
+    } else if (sameword(argv[first], "/q")) {
+      quiet = true;
+    } else if (first == 1 && (sameword(argv[1], "?") || sameword(argv[1], "/?") || sameword(argv[1], "-?"))) {
+      s.out("Usage: ombrelix [/Q] [expression]\n\n");
+      return 0;
+    } else if (arg.size() > 2 && arg.starts_with("--") && isletter(arg[2])) {
+      // --5 is still an expression; two hyphens and a letter are a switch.
+      console.err("ombrelix: unknown switch " + visible(arg) + " (see ombrelix --help)\n");
+      return 2;
+    } else {
+      break;
+    }
+  }
+  if (script) {
+    quiet = true;
+    console.script = true;
+    s.set.unattended = true;
   }
   // Hints are for a person: a pipe or a file gets the output as it always
   // was. Notes go to a person, or to a script's error stream.
@@ -159,17 +166,29 @@ int run(Session& s, Stdconsole& console, int argc, char** argv) {
   // bytes of the snapshot built into the program; running its lines is the
   // way when it does not.
   const std::string startup = progdir + "ombrelix.omx";
-  if (!restorestartup(s, startupsnapshot, startup.c_str())) readfile(s, startup.c_str());
+  const bool restored = restorestartup(s, startupsnapshot, startup.c_str());
+  if (!restored) readfile(s, startup.c_str(), true);
+  // For whoever checks an installation (and the tests): which way it went.
+  if (std::getenv("OMBRELIX_SHOWSTART"))
+    console.err(restored ? "ombrelix: start-up from the snapshot\n" : "ombrelix: start-up file read line by line\n");
   if (s.quit) return 0;
   if (const std::string user = nouser ? std::string() : userfile(); !user.empty() && exists(user)) {
-    readfile(s, user.c_str());
+    // Your own file, as the start-up file, has full rights.
+    readfile(s, user.c_str(), true);
     if (s.quit) return 0;
   }
   markstartup(s);
+  // From here on the files are the user's: a script hears what goes wrong
+  // in them.
+  s.set.script = script;
+  // In script mode a diagnostic fails the run, also one that gave a result
+  // (a range report): a script that ends with 0 saw nothing on standard error.
+  console.warned = false;
+  const auto failedline = [&] { return s.failed() || (script && console.warned); };
 
   if (runonce) {
     doline(s, line);
-    return s.failed() && !s.quit ? 1 : 0;
+    return failedline() && !s.quit ? 1 : 0;
   }
   // At the terminal Ctrl-C stops the line at work instead of the program,
   // and Tab completes from what the session knows.
@@ -187,7 +206,7 @@ int run(Session& s, Stdconsole& console, int argc, char** argv) {
       return script && failedany ? 1 : 0;
     }
     if (setline(s, line, typed)) doline(s, line);
-    failedany = failedany || s.failed();
+    failedany = failedany || failedline();
     if (s.quit) return script && failedany ? 1 : 0;
   }
 }

@@ -80,11 +80,12 @@ Engine::Engine(Console& console, Host& host, const Options& options)
   // The start-up file is read as the program reads it: its bytes compared
   // with the snapshot, its lines run when they differ.
   if (options.startup.empty()) {
-    if (!restorebuiltin(s, startupsnapshot)) readfile(s, OMBRELIX_DATAFILE);
+    if (!restorebuiltin(s, startupsnapshot)) readfile(s, OMBRELIX_DATAFILE, true);
   } else if (!restorestartup(s, startupsnapshot, options.startup.c_str())) {
-    readfile(s, options.startup.c_str());
+    readfile(s, options.startup.c_str(), true);
   }
-  if (!options.user.empty() && !s.quit) readfile(s, options.user.c_str());
+  // The start-up file and the user's own have full rights.
+  if (!options.user.empty() && !s.quit) readfile(s, options.user.c_str(), true);
   markstartup(s);
   s.set.unattended = options.unattended;
   capture_->begin();

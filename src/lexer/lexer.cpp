@@ -1,4 +1,4 @@
-// The two text routines every command relies on.
+// The text routines every command relies on.
 #include "lexer/lexer.h"
 
 #include <algorithm>
@@ -45,4 +45,19 @@ void getword(const char*& cursor, char* buf, std::size_t size) {
   const std::size_t n = std::min(static_cast<std::size_t>(cursor - start), size - 1);
   std::memcpy(buf, start, n);
   buf[n] = '\0';
+}
+
+std::string visible(std::string_view text) {
+  std::string out;
+  out.reserve(text.size());
+  for (const char c : text) {
+    const auto u = static_cast<unsigned char>(c);
+    if ((u < 32 && u != '\t') || u == 127) {
+      out += '^';
+      out += static_cast<char>(u ^ 64);
+    } else {
+      out += c;
+    }
+  }
+  return out;
 }

@@ -27,6 +27,11 @@ void getword(const char*& cursor, char* buf, std::size_t size = WORDSIZE);
 #include <string_view>
 #include <unordered_map>
 
+// The text as it may be echoed: control characters other than tab are
+// written ^@ to ^_, and DELETE ^?, so that a line or a file cannot move the
+// cursor or send escape sequences to the terminal of whoever reads it.
+std::string visible(std::string_view text);
+
 // The hash of a name: names are short, so eight bytes at a time with one
 // multiply each; the last bytes are read as one word that may overlap the
 // ones before (or, below eight, as two overlapping halves), and the mixing

@@ -62,10 +62,29 @@ void Session::say(const char* format, ...) {
   va_end(args);
 }
 
+std::string Session::where() const {
+  if (loading.empty()) return {};
+  std::string text = visible(loading.back().name);
+  appendf(text, ":%ld", loading.back().line);
+  return text;
+}
+
+std::string_view Session::placed(std::string_view text, std::string& buf) const {
+  if (!set.script || loading.empty()) return text;
+  buf = where() + ": ";
+  buf += text;
+  return buf;
+}
+
+void Session::warn(std::string_view text) {
+  std::string buf;
+  console->warn(placed(text, buf));
+}
+
 void Session::warnf(const char* format, ...) {
   va_list args;
   va_start(args, format);
-  vput([this](std::string_view t) { console->warn(t); }, format, args);
+  vput([this](std::string_view t) { warn(t); }, format, args);
   va_end(args);
 }
 
@@ -90,7 +109,7 @@ void Session::tracenode(std::string_view label, const Node* node) {
 
 void Session::tracetext(std::string_view label, std::string_view text, std::string_view end) {
   std::string line(label);
-  line += text.substr(0, TRACEWIDTH);
+  line += visible(text.substr(0, TRACEWIDTH));
   if (text.size() > TRACEWIDTH) line += "...";
   line += end;
   out(line);

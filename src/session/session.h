@@ -34,7 +34,23 @@ struct Settings {
   bool unattended = false;  // nobody answers: no "Convert to: ", replacing needs no yes
   bool hints = false;       // a person at the terminal: unknown words get close names
   bool notes = false;       // someone reads the diagnostics: doubtful readings are named
+  // Script mode, from the end of start-up: the diagnostics of a definitions
+  // file's lines are shown, each behind the file's name and the line's number.
+  bool script = false;
+  // Every file LOAD reads may run SYSTEM and SAVE, as with LOAD TRUSTED.
+  bool trustall = false;
   bool operator==(const Settings&) const = default;
+};
+
+// A definitions file being read.
+struct Loadframe {
+  Fileid id;  // zero for a text in memory
+  std::string name;
+  long line = 0;  // the line being handled, counted from 1
+  // The user vouched for the file (the start-up file, LOAD TRUSTED): it may
+  // run SYSTEM and SAVE. Any other file is data.
+  bool trusted = false;
+  bool loadfailed = false;  // a LOAD among its lines failed
 };
 
 // ORDER of the records in the start-up mark: the last of each kind that the
@@ -62,7 +78,7 @@ struct Session {
   Symbols symbols;
   StartupMark mark;
   int nesting = 0;  // definitions files being read
-  std::vector<Fileid> loading;  // the files being read, outermost first
+  std::vector<Loadframe> loading;  // the files being read, outermost first
   // The message of the first LOAD inside a file that failed, which the
   // outermost LOAD tells.
   std::string loadproblem;
@@ -129,8 +145,15 @@ struct Session {
     notes.push_back(std::move(text));
   }
 
+  // True where SYSTEM and SAVE may run: at the prompt and in trusted files.
+  bool trusted() const { return loading.empty() || loading.back().trusted; }
+  // "file:line" of the file line being handled, shown safely; empty at the prompt.
+  std::string where() const;
+  // A diagnostic tells the file line it comes from in script mode.
+  std::string_view placed(std::string_view text, std::string& buf) const;
+
   void out(std::string_view text) { console->out(text); }
-  void warn(std::string_view text) { console->warn(text); }
+  void warn(std::string_view text);
   // Format like printf: onto standard output, and as a diagnostic.
   void say(const char* format, ...) __attribute__((format(printf, 2, 3)));
   void warnf(const char* format, ...) __attribute__((format(printf, 2, 3)));

@@ -87,7 +87,7 @@ void dobase(Session& s, char* args) {
   }
   if (base < 1 || base > 36) {
     s.warn("Invalid base.  Usage:  BASE ['='] <base, in base 10>\n");
-    return;
+    return s.fail(E_USAGE);
   }
   s.say("New default numeric base is %ld.\n", base);
   s.set.base = static_cast<int16_t>(base);
@@ -102,7 +102,7 @@ void dodigits(Session& s, char* args) {
   // 17 digits tell every real apart; more would only show the binary noise.
   if (digits < 1 || digits > 17) {
     s.warn("Invalid digits.  Usage:  DIGITS ['='] <significant digits, 1 to 17>\n");
-    return;
+    return s.fail(E_USAGE);
   }
   s.say("Significant digits are now %ld.\n", digits);
   s.set.digits = static_cast<int16_t>(digits);
@@ -114,13 +114,14 @@ void dofraction(Session& s, char* args) {
   else if (std::strcmp(args, "MIXED") == 0) mode = 1;
   else {
     s.warn("Usage: FRACTION IMPROPER  or  FRACTION MIXED\n");
-    return;
+    return s.fail(E_USAGE);
   }
   s.say("Fractions will be displayed in %s format.\n", mode ? "mixed" : "improper");
   s.set.fraction = mode;
 }
 
 void dosystem(Session& s, char* args) {
+  if (refused(s, "SYSTEM", "run commands")) return;
   // The command writes to the same console; what we printed must come first.
   s.console->flush();
   if (s.host->system(args) != 0) s.fail(E_USAGE, "Error: Unable to run shell.\n");
@@ -157,7 +158,7 @@ void dofactor(Session& s, char* args) {
   }
   if (!value || value->type != NT_INTEGER) {
     s.warn("Non-integers are un-factorable.\n");
-    return;
+    return s.fail(E_USAGE);
   }
   long long n = intval(value.get());
   if (n == 0) {

@@ -5,7 +5,9 @@
 #include <cstdlib>
 #include <cstring>
 #include <iterator>
+#include <list>
 #include <new>
+#include <string>
 #include <string_view>
 
 #include "arith/arith.h"
@@ -77,6 +79,39 @@ const char* const deleteusage =
     "To delete a variable type:\n  DELETE <variable name>\nTo delete a function type:\n"
     "  DELETE <function name>(\n";
 
+void notfound(Session& s, const char* what, const char* name) {
+  std::string text;
+  appendf(text, "No user-defined %s '%s'.\n", what, visible(name).c_str());
+  s.fail(E_USAGE, std::move(text));
+}
+
+// Whether the record is one that start-up made.
+template <class T>
+bool builtin(const std::list<T>& list, const T* record, const T* mark) {
+  if (!mark) return false;
+  for (const T& r : list) {
+    if (&r == record) return true;
+    if (&r == mark) return false;
+  }
+  return false;
+}
+
+// A file that redefines a built-in name (PI, a built-in function) changes
+// every later result that uses it, which the silent LOAD would hide: it is
+// told where someone watches. The start-up file itself comes before the mark.
+void noteredefined(Session& s, const char* kind, const char* name) {
+  if (!s.set.notes || s.loading.empty() || !s.mark.lastvar) return;
+  s.console->note("Note: " + s.where() + " redefines the built-in " + kind + name + ".\n");
+}
+
+bool mathname(std::string_view name) {
+  for (const MathEntry& e : mathtable)
+    if (name == e.name) return true;
+  for (const SpecialEntry& e : specialtable)
+    if (name == e.name) return true;
+  return false;
+}
+
 // Asks whether the old value of v gives way; the end of input is a no.
 bool replaceanswer(Session& s, const VarDef& v) {
   if (!s.set.verbose || s.set.unattended) return true;
@@ -96,18 +131,9 @@ void dodimension(Session& s, char* args) {
   const char* p = args;
   char name[WORDSIZE];
   getword(p, name);
-  if (!*name) {
-    if (s.set.verbose) s.warn("Missing dimension name.\n");
-    return;
-  }
-  if (!isname(name)) {
-    if (s.set.verbose) s.out(badname);
-    return;
-  }
-  if (s.units.finddim(name)) {
-    if (s.set.verbose) s.warn("Duplicate dimension name.\n");
-    return;
-  }
+  if (!*name) return usage(s, "Missing dimension name.\n");
+  if (!isname(name)) return usage(s, badname);
+  if (s.units.finddim(name)) return usage(s, "Duplicate dimension name.\n");
   skipwhite(p);
   if (*p) {
     Dimnum work;
@@ -117,7 +143,7 @@ void dodimension(Session& s, char* args) {
   } else {
     if (s.units.dimcount == MAXDIMS) {
       s.warn("There are too many fundamental dimensions. Dimension not defined.\n");
-      return;
+      return s.fail(E_USAGE);
     }
     DimVector slot{};
     slot.e[s.units.dimcount] = 1;
@@ -131,35 +157,21 @@ void dounit(Session& s, char* args) {
   char name[WORDSIZE];
   getword(p, name);
   upcaseall(name);
-  if (s.units.findunit(name) || s.units.findscale(name)) {
-    if (s.set.verbose) s.warn("Duplicate unit.\n");
-    return;
-  }
+  if (s.units.findunit(name) || s.units.findscale(name)) return usage(s, "Duplicate unit.\n");
   skipwhite(p);
-  if (!*p) {
-    if (s.set.verbose) s.warn("Missing conversion factor.\n");
-    return;
-  }
+  if (!*p) return usage(s, "Missing conversion factor.\n");
   Dimnum work;
   readfactor(p, work.value);
   while (*p && !iswhite(static_cast<unsigned char>(*p))) ++p;
   if (*p) ++p;
-  if (!*p) {
-    if (s.set.verbose) s.warn("Missing dimension specifier.\n");
-    return;
-  }
-  if (!isname(name)) {
-    if (s.set.verbose) s.out(badname);
-    return;
-  }
+  if (!*p) return usage(s, "Missing dimension specifier.\n");
+  if (!isname(name)) return usage(s, badname);
   getunit(s, p, 1, work);
   if (s.failed()) return;
   // A zero (or non-finite) amount would make the stored factor meaningless.
   const double factor = 1 / work.value;
-  if (work.value == 0 || !std::isfinite(work.value) || !std::isfinite(factor)) {
-    if (s.set.verbose) s.warn("Invalid conversion factor.  Unit not defined.\n");
-    return;
-  }
+  if (work.value == 0 || !std::isfinite(work.value) || !std::isfinite(factor))
+    return usage(s, "Invalid conversion factor.  Unit not defined.\n");
   if (!makerecord(s, [&] { s.units.addunit(name, factor, work.dims); }, "Unit")) return;
   if (s.set.verbose) s.out("Unit defined.\n");
 }
@@ -202,9 +214,7 @@ void dosymbol(Session& s, char* args) {
 // absolute zero. A release that does not know the word reads the line as an
 // expression and fails on it, instead of declaring a wrong unit.
 void doscale(Session& s, char* args) {
-  const auto refuse = [&](const char* text) {
-    if (s.set.verbose) s.warn(text);
-  };
+  const auto refuse = [&](const char* text) { usage(s, text); };
   const char* const scaleusage = "Usage:  SCALE <name> <factor> <unit expression> <offset> [<scale>]\n";
   upcaseall(args);
   const char* p = args;
@@ -279,6 +289,7 @@ void dolet(Session& s, char* args) {
   // PREVIOUS's own first record takes no assignment.
   for (const Symbols::Varpos& it : s.symbols.varsnamed(name)) {
     if (it == s.symbols.vars.begin() || !replaceanswer(s, *it)) continue;
+    if (builtin(s.symbols.vars, &*it, s.mark.lastvar)) noteredefined(s, "", name);
     it->value = std::move(value);
     if (s.set.verbose) s.out("Assigned.\n");
     return;
@@ -316,7 +327,9 @@ void dodefine(Session& s, char* args) {
   if (s.failed()) return;
   skipwhite(p);
   if (*p) return leftover(s, p);
-  if (FuncDef* f = s.symbols.findfunc(name)) {
+  FuncDef* const f = s.symbols.findfunc(name);
+  if (f ? builtin(s.symbols.funcs, f, s.mark.lastfunc) : mathname(name)) noteredefined(s, "function ", name);
+  if (f) {
     f->params = std::move(params);
     f->body = std::move(body);
     if (s.set.verbose) s.out("Redefined.\n");
@@ -345,17 +358,12 @@ void dodelete(Session& s, char* args) {
   if (!*name) return usage(s, deleteusage);
 
   if (*p == '(') {
-    if (s.symbols.erasefunc(name, s.mark.lastfunc)) {
-      if (s.set.verbose) s.out("Function deleted.\n");
-    } else if (s.set.verbose) {
-      s.warnf("No user-defined function '%s'.\n", name);
-    }
+    if (!s.symbols.erasefunc(name, s.mark.lastfunc)) return notfound(s, "function", name);
+    if (s.set.verbose) s.out("Function deleted.\n");
     return;
   }
   // PREVIOUS itself stays: every result is stored in it. Later records of
   // that name go like any other.
-  const bool removed = s.symbols.erasevars(name, s.mark.lastvar);
-  if (!s.set.verbose) return;
-  if (removed) s.out("Variable Deleted.\n");
-  else s.warnf("No user-defined variable '%s'.\n", name);
+  if (!s.symbols.erasevars(name, s.mark.lastvar)) return notfound(s, "variable", name);
+  if (s.set.verbose) s.out("Variable Deleted.\n");
 }

@@ -66,7 +66,8 @@ const char* commandword(std::size_t i) {
 }
 
 void showerror(Session& s) {
-  if (!s.set.verbose) return;
+  // A script's files speak: each message names its file and line.
+  if (!s.set.verbose && !s.set.script) return;
   const int16_t code = s.errorcode;
   if (code >= 1 && code <= 7) s.warnf("%s.\n", errormessages[code]);
   else if (code < -1 || code > 7) s.warnf("Unknown error #%d\n", code);
@@ -85,7 +86,7 @@ namespace {
 void echo(Session& s, const char* rest) {
   std::string text = rest;
   upcaseall(text.data());
-  s.warnf("--> %s\n", text.c_str());
+  s.warnf("--> %s\n", visible(text).c_str());
 }
 
 // A word after the command word that a binary word operator begins is

@@ -3,6 +3,7 @@
 // definitions from the user's.
 #include <algorithm>
 #include <charconv>
+#include <cerrno>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -87,14 +88,15 @@ typename List::const_iterator after(const List& list, const T* mark) {
 // file is read in large blocks, so that a definitions file of usual size
 // comes in one read, and lines are found with memchr; a large file never
 // needs more room than a block and its longest line. The dispatcher stops
-// at a NUL byte, so what follows one on its line is not even kept.
+// at a NUL byte, so what follows one on its line is not even kept. After a
+// read error the line it cut is dropped: running it would do something else.
 class Filelines {
  public:
   // Size is what the file is thought to hold: its blocks are no larger
   // than it needs, so a short file touches no more memory than its own.
   Filelines(std::FILE* f, std::uintmax_t size)
       : f_(f), room_(static_cast<std::size_t>(std::clamp<std::uintmax_t>(size + 1, 4096, BLOCK))) {}
-  // False at the end of the file.
+  // False at the end of the file, and after a read error (see failed).
   bool next(std::string& line) {
     line.clear();
     bool any = false, cut = false;
@@ -115,8 +117,10 @@ class Filelines {
         return true;
       }
     }
-    return any;
+    return any && !failed();
   }
+  bool failed() const { return std::ferror(f_) != 0; }
+  int error() const { return error_; }  // the errno of the read error
 
  private:
   static constexpr std::size_t BLOCK = 1 << 18;
@@ -135,6 +139,7 @@ class Filelines {
       }
     }
     const std::size_t n = std::fread(block_.data(), 1, room_, f_);
+    if (std::ferror(f_)) error_ = errno;
     block_.resize(n);
     pos_ = 0;
     ended_ = n < room_;
@@ -147,18 +152,21 @@ class Filelines {
   std::string block_;
   std::size_t pos_ = 0;
   bool ended_ = false;
+  int error_ = 0;
 };
 
-// While a file is read: silent, one level deeper; both undone on every way
-// out, memory running out too.
+// While a file is read: silent, one level deeper, its frame on the stack of
+// files being read; all undone on every way out, memory running out too.
 struct Reading {
   Session& s;
   const int16_t verbose, tracing;
-  explicit Reading(Session& session) : s(session), verbose(s.set.verbose), tracing(s.set.tracing) {
+  Reading(Session& session, Loadframe frame) : s(session), verbose(s.set.verbose), tracing(s.set.tracing) {
+    s.loading.push_back(std::move(frame));
     s.set.verbose = 0;
     ++s.nesting;
   }
   ~Reading() {
+    s.loading.pop_back();
     --s.nesting;
     s.set.verbose = verbose;
     // A file may switch tracing on for good, never off.
@@ -169,24 +177,27 @@ struct Reading {
 };
 
 // Runs every line through the dispatcher, silently, once its comment is cut
-// off; each line gets a buffer of its own size.
+// off; each line gets a buffer of its own size. A byte-order mark before the
+// first line is no part of it. False when a LOAD among the lines failed.
 template <class Next>
-void runlines(Session& s, const char* name, Next next) {
+bool runlines(Session& s, Loadframe frame, Next next) {
   const int16_t oldverbose = s.set.verbose;
-  std::optional<Reading> reading(std::in_place, s);
+  std::optional<Reading> reading(std::in_place, s, std::move(frame));
   std::string line;
   long number = 0;
   while (!s.quit && next(line)) {
-    ++number;
+    s.loading.back().line = ++number;
+    if (number == 1 && line.starts_with("\xEF\xBB\xBF")) line.erase(0, 3);
     if (const std::size_t semicolon = line.find(';'); semicolon != std::string::npos) line.resize(semicolon);
     // The dispatcher squeezes the line itself, and a blank one does nothing.
     doline(s, line.data());
     // What the file defined so far stays.
     if (s.console->interrupted()) {
-      s.say("Interrupted at line %ld of %s.\n", number, name);
+      s.say("Interrupted at line %ld of %s.\n", number, visible(s.loading.back().name).c_str());
       break;
     }
   }
+  const bool ok = !s.loading.back().loadfailed;
   reading.reset();
   // The silenced error of the file's last line is not this command's error.
   s.clearerror();
@@ -196,12 +207,14 @@ void runlines(Session& s, const char* name, Next next) {
     s.warn(s.loadproblem);
     s.loadproblem.clear();
   }
+  return ok;
 }
 
 // A LOAD that cannot go ahead says why at the prompt; inside a file the
-// first such message is kept for the outermost LOAD.
+// first such message is kept for the outermost LOAD, except in script mode,
+// where it is told at once with the file line that asked for it.
 void loadproblem(Session& s, const std::string& message) {
-  if (s.set.verbose) s.warn(message);
+  if (s.set.verbose || s.set.script) s.warn(message);
   else if (s.loadproblem.empty()) s.loadproblem = message;
 }
 
@@ -294,39 +307,49 @@ std::string savedtext(Session& s, bool all) {
   return text;
 }
 
-void readfile(Session& s, const char* path) {
-  const std::string name = path;
+bool readfile(Session& s, const char* path, bool trusted) {
+  const std::string name = visible(path);
   if (s.nesting >= MAXNESTING) {
     loadproblem(s, "Can't load " + name + ": definitions files nested too deeply.\n");
-    return;
+    return false;
   }
   Fileid id;
   const File file(s.host->open(path, id));
   if (!file.f) {
     loadproblem(s, "Can't open " + name + "\n");
-    return;
+    return false;
   }
   // A file that loads itself, directly or through others, would go round
   // until the nesting limit, and fan out on the way.
-  for (const Fileid& open : s.loading) {
-    if (open == id) {
+  for (const Loadframe& open : s.loading) {
+    if (open.id == id) {
       loadproblem(s, "Can't load " + name + ": it is already being loaded.\n");
-      return;
+      return false;
     }
   }
-  s.loading.push_back(id);
-  struct Loaded {
-    Session& s;
-    ~Loaded() { s.loading.pop_back(); }
-  } const loaded{s};
   std::error_code unknown;
   const std::uintmax_t size = std::filesystem::file_size(path, unknown);
-  Filelines lines(file.f, unknown ? 0 : size);
-  runlines(s, path, [&](std::string& line) { return lines.next(line); });
+  return readstream(s, file.f, path, trusted, id, unknown ? 0 : size);
+}
+
+bool readstream(Session& s, std::FILE* f, const char* path, bool trusted, Fileid id, std::uintmax_t size) {
+  Filelines lines(f, size);
+  long count = 0;
+  const bool ok = runlines(s, Loadframe{id, path, 0, trusted}, [&](std::string& line) {
+    if (!lines.next(line)) return false;
+    ++count;
+    return true;
+  });
+  if (lines.failed()) {
+    loadproblem(s, "Can't read " + visible(path) + " at line " + std::to_string(count + 1) + ": " +
+                       std::strerror(lines.error()) + "\n");
+    return false;
+  }
+  return ok;
 }
 
 void readtext(Session& s, std::string_view text) {
-  runlines(s, "the text", [&](std::string& line) {
+  runlines(s, Loadframe{{}, "the text"}, [&](std::string& line) {
     if (text.empty()) return false;
     const std::size_t end = std::min(text.find('\n'), text.size());
     const std::string_view raw = text.substr(0, end);
@@ -336,6 +359,14 @@ void readtext(Session& s, std::string_view text) {
   });
 }
 
+bool refused(Session& s, const char* command, const char* what) {
+  if (s.trusted()) return false;
+  s.console->warn(s.where() + ": " + command + " refused: a loaded file may not " + what + " (LOAD TRUSTED " +
+                  visible(s.loading.back().name) + " allows it).\n");
+  s.fail(E_USAGE);
+  return true;
+}
+
 std::string expandhome(const char* path) {
   const char* home = std::getenv("HOME");
   if (path[0] != '~' || path[1] != '/' || !home || !*home) return path;
@@ -343,16 +374,25 @@ std::string expandhome(const char* path) {
 }
 
 void doload(Session& s, char* args) {
-  if (s.traceline()) s.say("Loading '%s'...\n", args);
-  readfile(s, expandhome(args).c_str());
+  // A file may pass trust on only if it has it; --trust gives it to all.
+  const bool asked = std::strncmp(args, "TRUSTED ", 8) == 0;
+  const char* path = asked ? args + 8 : args;
+  const bool trusted = s.set.trustall || (asked && s.trusted());
+  if (s.traceline()) s.say("Loading '%s'...\n", visible(path).c_str());
+  if (!readfile(s, expandhome(path).c_str(), trusted)) {
+    // The LOAD in a file that failed makes the LOAD of that file fail.
+    if (!s.loading.empty()) s.loading.back().loadfailed = true;
+    return s.fail(E_USAGE);
+  }
   if (s.set.verbose && !s.quit && !s.console->interrupted()) s.out("Done.\n");
 }
 
 void dosave(Session& s, char* args) {
+  if (refused(s, "SAVE", "write files")) return;
   const bool all = std::strncmp(args, "ALL ", 4) == 0;
   const std::string file = expandhome(all ? args + 4 : args);
   const char* path = file.c_str();
-  s.say("Saving '%s'...\n", all ? args + 4 : args);
+  s.say("Saving '%s'...\n", visible(all ? args + 4 : args).c_str());
   std::string reason;
   // What was printed comes first, should the file be the console itself.
   s.console->flush();
@@ -363,7 +403,7 @@ void dosave(Session& s, char* args) {
     return;
   }
   // The old file is still there as it was; the line fails, without "Done.".
-  if (result == Saved::noopen) s.warnf("Can't open %s\n", path);
-  else s.warnf("Can't save %s: %s\n", path, reason.c_str());
+  if (result == Saved::noopen) s.warnf("Can't open %s\n", visible(path).c_str());
+  else s.warnf("Can't save %s: %s\n", visible(path).c_str(), reason.c_str());
   s.fail(E_USAGE);
 }

@@ -2,6 +2,8 @@
 // definitions files that run through it.
 #pragma once
 #include <cstddef>
+#include <cstdint>
+#include <cstdio>
 #include <functional>
 #include <memory>
 #include <string>
@@ -20,14 +22,23 @@ bool setline(Session& s, char* buf, std::string_view text);
 // Handles one line in place: a command, or an expression that is shown and
 // kept in PREVIOUS.
 void doline(Session& s, char* line);
-// Prints the message of the line's error, only while verbose is set.
+// Prints the message of the line's error, only while verbose is set (or, in
+// script mode, behind the file line it comes from).
 void showerror(Session& s);
 // A path that begins with "~/" in the home directory; any other as it is.
 std::string expandhome(const char* path);
-// Runs every line of a definitions file through the dispatcher, silently.
-void readfile(Session& s, const char* path);
+// Runs every line of a definitions file through the dispatcher, silently;
+// a trusted file may run SYSTEM and SAVE. False when the file could not be
+// read whole, or a LOAD among its lines failed (the reason is told).
+bool readfile(Session& s, const char* path, bool trusted = false);
+// The reader of readfile, on a file already open; size is what it is
+// thought to hold (0 when not known).
+bool readstream(Session& s, std::FILE* f, const char* path, bool trusted, Fileid id = {}, std::uintmax_t size = 0);
 // The same for a definitions file held in memory.
 void readtext(Session& s, std::string_view text);
+// Refuses the command on a line of a file that may not run it, saying what
+// such a file may not do; true when refused (the line has failed).
+bool refused(Session& s, const char* command, const char* what);
 // The text SAVE writes: everything with all, else what came after start-up;
 // savetext hands it over in pieces as it is made.
 void savetext(Session& s, bool all, const std::function<void(std::string_view)>& put);

@@ -487,3 +487,33 @@ TEST(Notes, FollowTheAnswer) {
 }
 
 }  // namespace
+
+namespace {
+
+// Script mode at a terminal is still for a program: no hints, and the listing
+// runs through without waiting for a key.
+TEST(Script, NoHintsAndNoPauseAtATerminal) {
+  std::string many = units;
+  for (int n = 0; n < 100; ++n) many += "UNIT U" + std::to_string(n) + " 1 METER\n";
+  Session s(many, {"-s"});
+  s.send("5 MILEZ\r");
+  EXPECT_SHOWN(s, "Syntax error.\n--> MILEZ\n");
+  s.send("?\r");
+  EXPECT_SHOWN(s, "U99                 \n");
+  s.send("QUIT\r");
+  EXPECT_EQ(s.wait(), 1);
+  EXPECT_EQ(s.output().find("did you mean"), std::string::npos) << pty::visible(s.output());
+  EXPECT_EQ(s.output().find("Press any key"), std::string::npos) << pty::visible(s.output());
+}
+
+// A file that redefines a built-in name says so to the person at the terminal.
+TEST(Notes, AFileThatRedefinesABuiltInNameSaysSo) {
+  Session s("LET PI := 3.14159\n", {"/Q"});
+  type(s, "SYSTEM printf 'LET PI = 3\\n' > pi.omx\r");
+  type(s, "LOAD pi.omx\r");
+  EXPECT_SHOWN(s, "Note: pi.omx:1 redefines the built-in PI.\nDone.\n>");
+  s.send("QUIT\r");
+  EXPECT_EQ(s.wait(), 0);
+}
+
+}  // namespace

@@ -297,3 +297,4 @@ Significant digits are now 3.
 0.333
 stderr:
 Invalid digits.  Usage:  DIGITS ['='] <significant digits, 1 to 17>
+status: 1

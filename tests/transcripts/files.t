@@ -162,9 +162,7 @@ stdout:
 >Saving 'nodir/f'...
 Can't open nodir/f
 >Can't open nosuch.omx
-Done.
 >Can't open Mixed Case
-Done.
 >
 
 === saved values read back whole in every base and fraction style
@@ -419,7 +417,6 @@ N
 stdout:
 >Assigned.
 >Can't load shell-self.omx: it is already being loaded.
-Done.
 >1
 >
 
@@ -495,14 +492,23 @@ Number parsed: 2
 >3
 >
 
-=== QUIT in a file ends the program at once; SYSTEM in a file runs
+=== QUIT in a file ends the program at once; SYSTEM in a file runs only when the LOAD trusts it
+args: /Q
+file: Q.OMX fixtures/shell-quit.omx
+stdin:
+LOAD TRUSTED Q.OMX
+LIST
+stdout:
+>from the file
+
+=== QUIT in a file ends the program at once, after its SYSTEM line was refused
 args: /Q
 file: Q.OMX fixtures/shell-quit.omx
 stdin:
 LOAD Q.OMX
 LIST
 stdout:
->from the file
+>Q.OMX:2: SYSTEM refused: a loaded file may not run commands (LOAD TRUSTED Q.OMX allows it).
 
 === a directory cannot be loaded
 args: /Q
@@ -512,7 +518,6 @@ LOAD D
 SAVE D
 stdout:
 >Can't open D
-Done.
 >Saving 'D'...
 Can't open D
 >
@@ -690,13 +695,9 @@ LOAD dir
 LOAD /dev/null
 stdout:
 >>Can't open /dev/zero
-Done.
 >Can't open fifo
-Done.
 >Can't open dir
-Done.
 >Can't open /dev/null
-Done.
 >
 
 === a file that loads itself three times is refused each time: no fan-out, one message
@@ -709,7 +710,6 @@ N
 stdout:
 >>Assigned.
 >Can't load fan.omx: it is already being loaded.
-Done.
 >1
 >
 
@@ -730,13 +730,10 @@ stdout:
 >>Assigned.
 >Assigned.
 >Can't load a.omx: it is already being loaded.
-Done.
 >Can't load a.omx: it is already being loaded.
-Done.
 >4
 >>Assigned.
 >Can't load c17.omx: definitions files nested too deeply.
-Done.
 >16
 >
 
@@ -748,7 +745,6 @@ LOAD outer.omx
 LIST VAR
 stdout:
 >>Can't open none1.omx
-Done.
 >PREVIOUS = <NULL>\s
 X = 1
 Y = 2

@@ -204,7 +204,7 @@ stdout:
 >Syntax error.
 --> \xFF
 >Syntax error.
---> \x01+3
+--> ^A+3
 >
 
 === trace of a parenthesised expression and of a call with two arguments

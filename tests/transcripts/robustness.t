@@ -85,15 +85,15 @@ stdin:
 stdout:
 >2
 >>Syntax error.
---> \x01\x02
+--> ^A^B
 >Syntax error.
---> \x01 3
+--> ^A 3
 >Syntax error.
---> \e+3
+--> ^[+3
 >Syntax error.
---> \x7f
+--> ^?
 >Syntax error.
---> \b+3
+--> ^H+3
 >4
 >
 
@@ -105,7 +105,7 @@ LOAD B.OMX
 LIST
 stdout:
 >--> \xff\xfe
---> \x01\x02
+--> ^A^B
 Done.
 >PREVIOUS = <NULL>\s
 A = 1

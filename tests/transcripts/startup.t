@@ -53,6 +53,25 @@ Syntax error.
 --> 2+3
 status: 1
 
+=== a switch is matched whole: /QUIET is line text
+args: /QUIET 2+3
+stdout:
+Syntax error.
+--> 2+3
+status: 1
+
+=== a question mark before other text is the ? command, not the usage
+args: ?5
+stdout:
+No dimension.
+
+status: 0
+
+=== /Q twice: the second is a switch too
+args: /Q /q 2+3
+stdout:
+5
+
 === usage with ?
 args: ?
 startup: none
@@ -113,10 +132,11 @@ or
   LET <variable name> := <expression>
 status: 1
 
-=== run-once command that only informs gives status 0
+=== run-once command that refuses gives status 1
 args: DELETE NOSUCH
 stdout:
 No user-defined variable 'NOSUCH'.
+status: 1
 
 === run-once reads no prompt lines
 args: 7

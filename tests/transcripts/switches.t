@@ -1,19 +1,20 @@
-# Switches of the GNU kind, recognised only as the first argument: --help and -h
-# print the usage and the main commands, --version the version, both with status 0
-# and without reading the start-up file; any other word of two hyphens and a letter
-# is refused on standard error with status 2. Two hyphens before anything else are
-# still an expression.
+# Switches come before the line, in any order: --help and -h print the usage and
+# the main commands, --version the version, both with status 0 and without reading
+# the start-up file; any other word of two hyphens and a letter is refused on
+# standard error with status 2. Two hyphens before anything else are still an
+# expression, and each switch is matched whole.
 
 === --help prints the usage and the main commands
 args: --help
 startup: none
 stdout:
 Usage: ombrelix [/Q] [/N] [expression]
-       ombrelix --script | -s [--no-user] [expression]
+       ombrelix --script | -s [--no-user] [--trust] [expression]
        ombrelix --help | -h | --version
 
 A calculator for numbers with units of measure. Without an expression it
 reads lines at the prompt '>'; with one it handles that line and ends.
+The switches come before the expression, in any order.
 
   /Q             leave out the banner
   /N, --no-user  leave out your own definitions file,
@@ -22,9 +23,10 @@ reads lines at the prompt '>'; with one it handles that line and ends.
                  error, no questions, exit status 1 after a failed line
   --json         the same with one JSON object per input line
   -t, --terse    the same with only the value and its unit per input line
+  --trust        let files read by LOAD run SYSTEM and SAVE
   -h, --help     show this text
   --version      show the version
-  ?              show the usage line
+  ?              show the usage line (as the first argument only)
 
 Main commands (HELP at the prompt gives a summary of all):
   60 MPH = KM PER HOUR     a result in the unit asked for
@@ -42,11 +44,12 @@ args: -h 2+3
 startup: none
 stdout:
 Usage: ombrelix [/Q] [/N] [expression]
-       ombrelix --script | -s [--no-user] [expression]
+       ombrelix --script | -s [--no-user] [--trust] [expression]
        ombrelix --help | -h | --version
 
 A calculator for numbers with units of measure. Without an expression it
 reads lines at the prompt '>'; with one it handles that line and ends.
+The switches come before the expression, in any order.
 
   /Q             leave out the banner
   /N, --no-user  leave out your own definitions file,
@@ -55,9 +58,10 @@ reads lines at the prompt '>'; with one it handles that line and ends.
                  error, no questions, exit status 1 after a failed line
   --json         the same with one JSON object per input line
   -t, --terse    the same with only the value and its unit per input line
+  --trust        let files read by LOAD run SYSTEM and SAVE
   -h, --help     show this text
   --version      show the version
-  ?              show the usage line
+  ?              show the usage line (as the first argument only)
 
 Main commands (HELP at the prompt gives a summary of all):
   60 MPH = KM PER HOUR     a result in the unit asked for
@@ -100,7 +104,7 @@ args: --5
 stdout:
 5
 
-=== a switch after the first argument is line text
-args: /Q --help
+=== a switch after the line's first word is line text
+args: 2 --help
 stdout:
-(- (- HELP))
+(2 - (- HELP))

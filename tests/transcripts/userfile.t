@@ -174,9 +174,7 @@ stdout:
 >Done.
 >6
 \~>Can't open /.*/missing\.omx
-Done.
 >Can't open ~missing.omx
-Done.
 >
 
 === without HOME there is no user file, and ~/ stays as it is
@@ -187,5 +185,4 @@ stdin:
 LOAD ~/defs.omx
 stdout:
 >Can't open ~/defs.omx
-Done.
 >

@@ -124,3 +124,35 @@ TEST(Hints, AMisusedScaleIsNoUnknownWord) {
 }
 
 }  // namespace
+
+namespace {
+
+// The hints on the real start-up file: the close names for each kind of slip,
+// and none for a word that names a variable or a line of a silent LOAD.
+TEST(Hints, CloseNamesOnTheStartupFile) {
+  Calc r;
+  ASSERT_TRUE(readfile(r.session, OMBRELIX_SOURCE_DIR "/data/ombrelix.omx", true));
+  markstartup(r.session);
+  r.session.set.hints = true;
+  const struct {
+    const char* line;
+    const char* hint;  // the last line of the output
+  } cases[] = {
+      {"5 METE", "Unknown unit METE; did you mean METER or METRE?\n"},
+      {"5 MLIE", "Unknown unit MLIE; did you mean MILE?\n"},
+      {"5 KILOX", "Unknown unit KILOX; did you mean KILOHM?\n"},
+      {"5 GRAMZ", "Unknown unit GRAMZ; did you mean GRAM, GRAD or GRADE?\n"},
+      {"5 METRX", "Unknown unit METRX; did you mean METRE or METER?\n"},
+  };
+  for (const auto& c : cases) {
+    const std::string out = r.line(c.line);
+    const std::size_t last = out.rfind('\n', out.size() - 2);
+    EXPECT_EQ(out.substr(last == std::string::npos ? 0 : last + 1), c.hint) << c.line << "\n" << out;
+  }
+  r.line("LET HR = 5/HR");
+  EXPECT_EQ(r.line("HR"), "(5 / HR)\n");
+  readtext(r.session, "(5 METRX\n");
+  EXPECT_EQ(r.console.output.find("did you mean"), std::string::npos) << r.console.output;
+}
+
+}  // namespace

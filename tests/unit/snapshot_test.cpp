@@ -170,6 +170,17 @@ TEST(Snapshot, StartsUnderEveryMemoryLimitThatReadingTheFileStartsUnder) {
 #endif
 }
 
+TEST(Snapshot, IsWhatTheProgramStartsFrom) {
+  // The shipped bytes start from the snapshot; other bytes run the lines.
+  const Install snapshot(database()), lines(database() + "; read line by line\n");
+  setenv("OMBRELIX_SHOWSTART", "1", 1);
+  const Ran fast = snapshot.run("QUIT\n"), slow = lines.run("QUIT\n");
+  unsetenv("OMBRELIX_SHOWSTART");
+  EXPECT_EQ(fast.err, "ombrelix: start-up from the snapshot\n");
+  EXPECT_EQ(slow.err, "ombrelix: start-up file read line by line\n");
+  EXPECT_EQ(snapshot.run("QUIT\n").err, "") << "only asked for";
+}
+
 TEST(Snapshot, AnEditedFileIsReadAgain) {
   const std::string foot = "UNIT FOOT 0.3048 METER";
   const std::size_t at = database().find(foot);
