@@ -92,7 +92,7 @@ struct Pagesession {
     set.hints = true;
     set.notes = true;
     snapshot = restorestartup(session, startupsnapshot, STARTUP);
-    if (!snapshot) readfile(session, STARTUP);
+    if (!snapshot) readfile(session, STARTUP, true);
     markstartup(session);
   }
 };
