@@ -3,7 +3,10 @@
 
 #include <algorithm>
 #include <array>
+#include <charconv>
+#include <cstdlib>
 #include <cstring>
+#include <string>
 
 void squeeze(char* text) {
   // Most lines are squeezed already: only a line with a blank at either end,
@@ -60,4 +63,33 @@ std::string visible(std::string_view text) {
     }
   }
   return out;
+}
+
+bool plaindecimal(const char*& s, double& value) {
+  const char* p = s;
+  if (*p == '+' || *p == '-') ++p;
+  const char* digits = p;
+  while (isdigit10(*p)) ++p;
+  bool any = p != digits;
+  if (*p == '.') {
+    ++p;
+    const char* fraction = p;
+    while (isdigit10(*p)) ++p;
+    any = any || p != fraction;
+  }
+  if (!any) return false;
+  if (upcase(*p) == 'E') {
+    const char* e = p + 1;
+    if (*e == '+' || *e == '-') ++e;
+    if (isdigit10(*e)) {
+      while (isdigit10(*e)) ++e;
+      p = e;
+    }
+  }
+  // from_chars rounds as strtod does; strtod takes what it refuses (a leading
+  // plus, a real out of range).
+  const auto [end, ec] = std::from_chars(s, p, value);
+  if (ec != std::errc() || end != p) value = std::strtod(std::string(s, p).c_str(), nullptr);
+  s = p;
+  return true;
 }

@@ -17,6 +17,11 @@ constexpr std::size_t WORDSIZE = 60;  // words and names: 59 characters at most
 
 // Collapses whitespace runs to one blank and trims both ends, in place.
 void squeeze(char* text);
+// Reads a plain decimal real (sign, digits, point, exponent) at s into value
+// and moves s past it; false, with both left as they were, when s does not
+// begin with one. The library's own conversion would also take hexadecimal
+// and words such as NANO or INFO.
+bool plaindecimal(const char*& s, double& value);
 // Reads one word after any blanks: a run of letters, digits, '_' and '.', or
 // one other character. Longer words are consumed whole but cut to size-1.
 void getword(const char*& cursor, char* buf, std::size_t size = WORDSIZE);

@@ -16,39 +16,6 @@
 
 namespace {
 
-// Reads a plain decimal real (sign, digits, point, exponent) at s into value
-// and moves s past it; false, with both left as they were, when s does not
-// begin with one. The library's own conversion would also take hexadecimal
-// and words such as NANO or INFO.
-bool plaindecimal(const char*& s, double& value) {
-  const char* p = s;
-  if (*p == '+' || *p == '-') ++p;
-  const char* digits = p;
-  while (isdigit10(*p)) ++p;
-  bool any = p != digits;
-  if (*p == '.') {
-    ++p;
-    const char* fraction = p;
-    while (isdigit10(*p)) ++p;
-    any = any || p != fraction;
-  }
-  if (!any) return false;
-  if (upcase(*p) == 'E') {
-    const char* e = p + 1;
-    if (*e == '+' || *e == '-') ++e;
-    if (isdigit10(*e)) {
-      while (isdigit10(*e)) ++e;
-      p = e;
-    }
-  }
-  // from_chars rounds as strtod does; strtod takes what it refuses (a leading
-  // plus, a real out of range).
-  const auto [end, ec] = std::from_chars(s, p, value);
-  if (ec != std::errc() || end != p) value = std::strtod(std::string(s, p).c_str(), nullptr);
-  s = p;
-  return true;
-}
-
 void readfactor(const char* s, double& value) { plaindecimal(s, value); }
 
 // A registry record that cannot be had is refused with a message, and the

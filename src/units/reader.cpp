@@ -260,28 +260,12 @@ void nextword(const char*& text, char* word) {
   }
 }
 
-// A plain decimal number at text (digits, a point, an exponent), its end
-// in end; false when text does not begin with one.
+// A plain decimal number at text, without a sign (a sign would be an
+// operator); end gets where it ends.
 bool plainnumber(const char* text, double& value, const char*& end) {
-  const char* p = text;
-  while (isdigit10(*p)) ++p;
-  if (*p == '.') {
-    ++p;
-    while (isdigit10(*p)) ++p;
-  }
-  if (p == text || (p == text + 1 && *text == '.')) return false;
-  if (upcase(*p) == 'E') {
-    const char* e = p + 1;
-    if (*e == '+' || *e == '-') ++e;
-    if (isdigit10(*e)) {
-      while (isdigit10(*e)) ++e;
-      p = e;
-    }
-  }
-  const std::from_chars_result r = std::from_chars(text, p, value);
-  if (r.ec != std::errc() && r.ec != std::errc::result_out_of_range) return false;
-  end = p;
-  return true;
+  if (!isdigit10(*text) && *text != '.') return false;
+  end = text;
+  return plaindecimal(end, value);
 }
 
 // Whether the text right after a '/' is a word that reads as units (or,
