@@ -13,15 +13,6 @@ namespace py = pybind11;
 
 namespace {
 
-// Output is kept in each result; nothing is printed as it comes.
-class Dropconsole : public ombrelix::Console {
- public:
-  void out(std::string_view) override {}
-  void err(std::string_view) override {}
-  bool ask(std::string_view, std::string&) override { return false; }
-  int key() override { return 0; }
-};
-
 struct Result {
   ombrelix::Result r;
   std::map<std::string, int> dims;
@@ -30,7 +21,7 @@ struct Result {
 class Engine {
  public:
   Engine(const std::string& startup, bool confined, bool raising)
-      : console_(std::make_unique<Dropconsole>()),
+      : console_(std::make_unique<ombrelix::Quietconsole>()),
         engine_(std::make_unique<ombrelix::Engine>(*console_, confined ? ombrelix::confinedhost() : ombrelix::posixhost(),
                                                    options(startup))),
         names_(engine_->dimensions()),
@@ -60,7 +51,7 @@ class Engine {
 
  private:
   Engine(const ombrelix::Engine& from, std::vector<std::string> names, bool raising)
-      : console_(std::make_unique<Dropconsole>()),
+      : console_(std::make_unique<ombrelix::Quietconsole>()),
         engine_(std::make_unique<ombrelix::Engine>(from.clone(*console_))),
         names_(std::move(names)),
         raising_(raising) {}
@@ -69,7 +60,7 @@ class Engine {
     o.startup = startup;
     return o;
   }
-  std::unique_ptr<Dropconsole> console_;
+  std::unique_ptr<ombrelix::Quietconsole> console_;
   std::unique_ptr<ombrelix::Engine> engine_;
   std::vector<std::string> names_;
   bool raising_;

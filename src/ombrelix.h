@@ -67,6 +67,16 @@ class Console {
   virtual bool interrupted() { return false; }
 };
 
+// A console that prints nothing and answers no question, for callers that
+// take each line's output from its Result.
+class Quietconsole : public Console {
+ public:
+  void out(std::string_view) override {}
+  void err(std::string_view) override {}
+  bool ask(std::string_view, std::string&) override { return false; }
+  int key() override { return 0; }
+};
+
 // A file's identity: its device and inode.
 struct Fileid {
   std::uint64_t dev = 0, ino = 0;

@@ -8,14 +8,6 @@
 
 namespace {
 
-class Dropconsole : public ombrelix::Console {
- public:
-  void out(std::string_view) override {}
-  void err(std::string_view) override {}
-  bool ask(std::string_view, std::string&) override { return false; }
-  int key() override { return 0; }
-};
-
 const std::string nothing;
 
 static_assert(static_cast<int>(ombrelix::Kind::error) == OMX_ERROR && static_cast<int>(ombrelix::Kind::none) == OMX_NONE);
@@ -23,7 +15,7 @@ static_assert(static_cast<int>(ombrelix::Kind::error) == OMX_ERROR && static_cas
 }  // namespace
 
 struct omx_engine {
-  Dropconsole console;
+  ombrelix::Quietconsole console;
   ombrelix::Engine engine;
   ombrelix::Result last;
   std::vector<std::string> dims;

@@ -1,6 +1,5 @@
 // The commands that declare and remove: DIMENSION, UNIT, SCALE, LET,
 // DEFINE, DELETE, and LIST which shows the user's symbols.
-#include <charconv>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>

@@ -12,7 +12,6 @@
 // word. An absolute scale is a word of its own: alone where a reading may
 // stand, refused everywhere else. The reader stops quietly at the first word
 // it cannot use.
-#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
