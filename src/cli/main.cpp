@@ -216,10 +216,15 @@ int run(Session& s, Stdconsole& console, int argc, char** argv) {
 int main(int argc, char** argv) {
   // The unwinder sorts its tables at the first exception. Thrown first when
   // memory runs out, it would find no room for them and search them line by
-  // line at every exception after it, making each failing line slow.
-  try {
-    throw std::bad_alloc();
-  } catch (const std::bad_alloc&) {
+  // line at every exception after it, making each failing line slow. Where
+  // memory is limited it is thrown at once; elsewhere the sort, which costs
+  // as much as the whole start-up twice over, waits for an exception that
+  // may never come.
+  if (memorylimited()) {
+    try {
+      throw std::bad_alloc();
+    } catch (const std::bad_alloc&) {
+    }
   }
   try {
     Stdconsole console;

@@ -38,6 +38,9 @@ int endingsignal();
 int runcommand(const char* command);
 // Bytes by which the program can still grow, as far as the system tells.
 unsigned long freememory();
+// True when a limit on the program's memory is set (address space or data),
+// so that an allocation may fail before the machine runs short.
+bool memorylimited();
 // The directory of the running executable, ending in '/', or empty.
 std::string programdir(const char* argv0);
 

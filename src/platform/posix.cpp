@@ -164,6 +164,13 @@ unsigned long freememory() {
   return free;
 }
 
+bool memorylimited() {
+  rlimit limit{};
+  for (const int resource : {RLIMIT_AS, RLIMIT_DATA})
+    if (getrlimit(resource, &limit) == 0 && limit.rlim_cur != RLIM_INFINITY) return true;
+  return false;
+}
+
 std::string programdir(const char* argv0) {
   std::string path;
   std::vector<char> buf(256);
