@@ -7,6 +7,7 @@
 #include <cstring>
 #include <limits>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "arith/arith.h"
@@ -27,27 +28,30 @@ std::string_view trimmed(std::string_view text) {
   return text;
 }
 
-// The console gets the value typed, with the line it would print.
-void hand(Session& s, const ombrelix::Result& r, const std::string& printed) {
-  s.console->result(r, printed + '\n');
+// The console gets the line it would print and, when it wants it, the
+// value typed, which fill makes: a console that only prints saves that.
+template <class Fill>
+void hand(Session& s, std::string printed, Fill fill) {
+  printed += '\n';
+  if (!s.console->typed()) return s.out(printed);
+  ombrelix::Result r;
+  fill(r);
+  s.console->result(r, printed);
 }
 
 void showvalue(Session& s, double value, std::string_view unit, const DimVector& dims) {
-  if (!s.console->typed()) {
-    std::string text;
-    printreal(s, text, value);
-    ((text += ' ') += unit) += '\n';
-    s.out(text);
-    return;
-  }
-  ombrelix::Result r;
-  r.kind = ombrelix::Kind::dimensioned;
-  r.value = value;
-  printreal(s, r.number, value);
-  r.unit = trimmed(unit);
-  r.shown = r.number + ' ' + r.unit;
-  r.dims = dimlist(s, dims);
-  hand(s, r, r.number + ' ' + std::string(unit));
+  std::string number;
+  printreal(s, number, value);
+  std::string line = number;
+  (line += ' ') += unit;
+  hand(s, std::move(line), [&](ombrelix::Result& r) {
+    r.kind = ombrelix::Kind::dimensioned;
+    r.value = value;
+    r.number = number;
+    r.unit = trimmed(unit);
+    r.shown = r.number + ' ' + r.unit;
+    r.dims = dimlist(s, dims);
+  });
 }
 
 // Unit texts are cut to their size, and read up to a NUL byte.
@@ -114,13 +118,16 @@ int16_t intarget(Session& s, const char* text, Dimnum& work, bool* reading = nul
   return *p ? -1 : code;
 }
 
-// The vector of one ANGLE, when ANGLE is a fundamental dimension.
-const DimVector* anglevector(const Session& s) {
+// The slot of ANGLE when it is a fundamental dimension, else -1.
+int angleslot(const Session& s) {
   const DimensionDef* angle = s.units.finddim("ANGLE");
-  if (!angle) return nullptr;
-  int ones = 0, others = 0;
-  for (const int16_t e : angle->dims.e) (e == 1 ? ones : others) += e != 0;
-  return ones == 1 && others == 0 ? &angle->dims : nullptr;
+  int slot = -1;
+  for (int i = 0; angle && i < MAXDIMS; ++i) {
+    if (!angle->dims.e[i]) continue;
+    if (angle->dims.e[i] != 1 || slot != -1) return -1;
+    slot = i;
+  }
+  return slot;
 }
 
 // A target of another vector than the value's that still has an answer:
@@ -142,9 +149,7 @@ bool otherway(Session& s, const Dimnum& value, const char* target, Dimnum& work)
     s.note("Note: reciprocal conversion\n");
     return true;
   }
-  if (const DimVector* angle = anglevector(s)) {
-    int slot = 0;
-    while (slot < MAXDIMS && !angle->e[slot]) ++slot;
+  if (const int slot = angleslot(s); slot != -1) {
     bool onlyangle = true;
     for (int i = 0; i < MAXDIMS; ++i)
       if (i != slot && work.dims.e[i]) onlyangle = false;
@@ -217,18 +222,14 @@ bool showmixed(Session& s, const Dimnum& value, const std::string& target) {
   std::string text = negative ? "-" : "";
   for (std::size_t i = 0; i < counts.size(); ++i) appendf(text, "%.0f %s ", counts[i], parts[i].text.c_str());
   appendf(text, "%s %s", printed.c_str(), parts.back().text.c_str());
-  if (!s.console->typed()) {
-    s.out(text + '\n');
-    return true;
-  }
-  ombrelix::Result r;
-  r.kind = ombrelix::Kind::dimensioned;
-  r.value = value.value / parts.front().size;
-  printreal(s, r.number, r.value);
-  r.unit = parts.front().text;
-  r.shown = text;
-  r.dims = dimlist(s, value.dims);
-  hand(s, r, text);
+  hand(s, text, [&](ombrelix::Result& r) {
+    r.kind = ombrelix::Kind::dimensioned;
+    r.value = value.value / parts.front().size;
+    printreal(s, r.number, r.value);
+    r.unit = parts.front().text;
+    r.shown = text;
+    r.dims = dimlist(s, value.dims);
+  });
   return true;
 }
 
@@ -238,25 +239,20 @@ void showresult(Session& s, const Node* node, const char* target) {
   if (!node || node->type != NT_DIMNUM || !hasdimension(dimval(node))) {
     std::string printed;
     printnode(s, printed, node);
-    if (!s.console->typed()) {
-      printed += '\n';
-      s.out(printed);
-      return;
-    }
-    ombrelix::Result r;
-    r.shown = trimmed(printed);
-    r.dims = dimlist(s, DimVector{});
-    r.kind = ombrelix::Kind::formula;
-    switch (node ? node->type : int16_t{NT_NULL}) {
-      case NT_INTEGER: r.kind = ombrelix::Kind::number; r.value = intval(node); break;
-      case NT_FRACTION: r.kind = ombrelix::Kind::fraction; r.value = static_cast<double>(fracval(node).num) / fracval(node).den; break;
-      case NT_REAL: r.kind = ombrelix::Kind::real; r.value = realval(node); break;
-      // Units that cancel leave a plain real.
-      case NT_DIMNUM: r.kind = ombrelix::Kind::real; r.value = dimval(node).value; break;
-      default: break;
-    }
-    if (r.kind != ombrelix::Kind::formula) r.number = r.shown;
-    hand(s, r, printed);
+    hand(s, printed, [&](ombrelix::Result& r) {
+      r.shown = trimmed(printed);
+      r.dims = dimlist(s, DimVector{});
+      r.kind = ombrelix::Kind::formula;
+      switch (node ? node->type : int16_t{NT_NULL}) {
+        case NT_INTEGER: r.kind = ombrelix::Kind::number; r.value = intval(node); break;
+        case NT_FRACTION: r.kind = ombrelix::Kind::fraction; r.value = static_cast<double>(fracval(node).num) / fracval(node).den; break;
+        case NT_REAL: r.kind = ombrelix::Kind::real; r.value = realval(node); break;
+        // Units that cancel leave a plain real.
+        case NT_DIMNUM: r.kind = ombrelix::Kind::real; r.value = dimval(node).value; break;
+        default: break;
+      }
+      if (r.kind != ombrelix::Kind::formula) r.number = r.shown;
+    });
     return;
   }
   bool pending = target != nullptr;

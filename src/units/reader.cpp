@@ -132,46 +132,26 @@ Reading readfolded(const Units& reg, const char* typed, std::string* spelled = n
   }
 }
 
-// A symbol in its case, alone or after one prefix symbol; kind NONE when
-// there is none.
-Reading readcased(const Units& reg, const char* typed) {
+// The reading of a symbol after a prefix of that multiplier.
+Reading ofsymbol(const SymbolDef& sym, double multiplier) {
   Reading r;
-  const auto take = [&](const SymbolDef& sym, double multiplier) {
-    r.kind = Reading::UNIT;
-    r.cased = true;
-    r.factor = sym.factor / multiplier;
-    r.dims = &sym.dims;
-  };
-  if (const SymbolDef* sym = reg.findsymbol(typed)) {
-    take(*sym, 1);
-    return r;
-  }
-  for (const PrefixDef& pd : symbolprefixes) {
-    const std::size_t n = std::strlen(pd.name);
-    if (std::strncmp(typed, pd.name, n) != 0 || !typed[n]) continue;
-    if (const SymbolDef* sym = reg.findsymbol(typed + n); sym && sym->prefixed) {
-      take(*sym, pd.multiplier);
-      return r;
-    }
-  }
+  r.kind = Reading::UNIT;
+  r.cased = true;
+  r.factor = sym.factor / multiplier;
+  r.dims = &sym.dims;
   return r;
 }
 
-Reading lookupword(const Units& reg, const char* typed);
-
-// A word's reading depends on the registry alone, and a line reads the same
-// few words again and again: the last readings are kept until the registry
-// changes.
-// The reading is the memo's own, or scratch's before there are memos.
-const Reading& readword(const Units& reg, const char* typed, Reading& scratch) {
-  Wordmemo* memo = reg.memo(typed);
-  if (!memo) return scratch = lookupword(reg, typed);
-  if (memo->changes != reg.changes() || memo->word != typed) {
-    memo->reading = lookupword(reg, typed);
-    memo->word = typed;
-    memo->changes = reg.changes();
+// A symbol in its case, alone or after one prefix symbol; kind NONE when
+// there is none.
+Reading readcased(const Units& reg, const char* typed) {
+  if (const SymbolDef* sym = reg.findsymbol(typed)) return ofsymbol(*sym, 1);
+  for (const PrefixDef& pd : symbolprefixes) {
+    const std::size_t n = std::strlen(pd.name);
+    if (std::strncmp(typed, pd.name, n) != 0 || !typed[n]) continue;
+    if (const SymbolDef* sym = reg.findsymbol(typed + n); sym && sym->prefixed) return ofsymbol(*sym, pd.multiplier);
   }
-  return memo->reading;
+  return Reading{};
 }
 
 Reading lookupword(const Units& reg, const char* typed) {
@@ -187,15 +167,24 @@ Reading lookupword(const Units& reg, const char* typed) {
     if (const SymbolDef* sym = reg.findsymbol(typed)) {
       std::string lower = typed;
       for (char& c : lower) c = static_cast<char>(c >= 'A' && c <= 'Z' ? c + 32 : c);
-      if (!reg.findsymbol(lower)) {
-        r.kind = Reading::UNIT;
-        r.cased = true;
-        r.factor = sym->factor;
-        r.dims = &sym->dims;
-      }
+      if (!reg.findsymbol(lower)) return ofsymbol(*sym, 1);
     }
   }
   return r;
+}
+
+// A word's reading depends on the registry alone, and a line reads the same
+// few words again and again: the last readings are kept until the registry
+// changes. The reading is the memo's own, or scratch's before there are memos.
+const Reading& readword(const Units& reg, const char* typed, Reading& scratch) {
+  Wordmemo* memo = reg.memo(typed);
+  if (!memo) return scratch = lookupword(reg, typed);
+  if (memo->changes != reg.changes() || memo->word != typed) {
+    memo->reading = lookupword(reg, typed);
+    memo->word = typed;
+    memo->changes = reg.changes();
+  }
+  return memo->reading;
 }
 
 // Whether a word typed with a lower-case letter and read folded went against

@@ -10,6 +10,7 @@
 
 #include "ombrelix.h"
 #include "session/session.h"
+#include "support.h"
 
 using ombrelix::Engine;
 using ombrelix::Kind;
@@ -23,13 +24,6 @@ class Bracketconsole : public Memoryconsole {
  public:
   void result(const Result& r, std::string_view) override { output += "[" + r.number + "|" + r.unit + "]\n"; }
 };
-
-std::string slurp(const std::string& path) {
-  std::ifstream in(path);
-  std::stringstream all;
-  all << in.rdbuf();
-  return all.str();
-}
 
 // A scratch directory, removed with what was saved in it.
 struct Scratch {

@@ -11,16 +11,11 @@
 #include <sstream>
 #include <string>
 
+#include "support.h"
+
 namespace {
 
 namespace fs = std::filesystem;
-
-std::string slurp(const fs::path& p) {
-  std::ifstream in(p, std::ios::binary);
-  std::stringstream all;
-  all << in.rdbuf();
-  return all.str();
-}
 
 class Outputfault : public ::testing::Test {
  protected:

@@ -17,19 +17,13 @@
 #include <vector>
 
 #include "shell/snapshot.h"
+#include "support.h"
 
 extern char** environ;
 
 namespace {
 
 namespace fs = std::filesystem;
-
-std::string slurp(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
 
 const std::string& database() {
   static const std::string text = slurp(fs::path(OMBRELIX_SOURCE_DIR) / "data" / "ombrelix.omx");

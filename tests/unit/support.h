@@ -2,10 +2,21 @@
 // lines run through the real dispatcher.
 #pragma once
 #include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <string>
 
 #include "session/session.h"
 #include "shell/shell.h"
+
+// The whole content of a file, empty when it cannot be read.
+inline std::string slurp(const std::filesystem::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream all;
+  all << in.rdbuf();
+  return all.str();
+}
 
 // One session for a test file, as one run of the program would have it.
 inline Memoryconsole& testconsole() {

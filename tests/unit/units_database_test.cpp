@@ -22,6 +22,8 @@
 #include <thread>
 #include <vector>
 
+#include "support.h"
+
 extern char** environ;
 
 namespace {
@@ -44,13 +46,6 @@ fs::path binary() {
 #else
   return fs::read_symlink("/proc/self/exe").parent_path().parent_path() / "ombrelix";
 #endif
-}
-
-std::string slurp(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
 }
 
 const std::string& database() {
